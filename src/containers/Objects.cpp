@@ -1,0 +1,189 @@
+// The list family and owned short strings.
+#include "containers/Objects.h"
+
+#include "platform/RunTime.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zelmora {
+
+TBaseObject::~TBaseObject() = default;
+
+void TBaseObject::Done() {}
+
+void Dispose(TBaseObject *P) {
+  if (P == nullptr)
+    return;
+  P->Done();
+  delete P;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TPtrList
+
+// The virtual call in the constructor reaches TPtrList's own SetCapacity; no descendant in the
+// system replaces it.
+TPtrList::TPtrList(int32_t InitialCapacity, int32_t GrowBy) : GrowBy(GrowBy) {
+  SetCapacity(InitialCapacity);
+}
+
+// Frees only the array: the items are released by Done, which an owner always calls first.
+TPtrList::~TPtrList() { delete[] Items; }
+
+void TPtrList::Done() {
+  FreeAllItems();
+  SetCapacity(0);
+}
+
+int32_t TPtrList::IndexOf(const void *Item) const {
+  for (int32_t I = 0; I < Count; ++I)
+    if (Items[I] == Item)
+      return I;
+  return -1;
+}
+
+void TPtrList::Insert(void *Item) { InsertAt(Count, Item); }
+
+void TPtrList::DisposeItem(void *Item) { Dispose(static_cast<TBaseObject *>(Item)); }
+
+void TPtrList::SetCapacity(int32_t NewCapacity) {
+  NewCapacity = std::clamp(NewCapacity, Count, MaxListCapacity);
+  if (NewCapacity == Capacity)
+    return;
+  void **NewItems = NewCapacity == 0 ? nullptr : new void *[NewCapacity]();
+  if (Count > 0)
+    std::copy(Items, Items + Count, NewItems);
+  delete[] Items;
+  Items = NewItems;
+  Capacity = NewCapacity;
+}
+
+void TPtrList::ListError(int32_t Code, int32_t /*Info*/) { RunError(212 - Code); }
+
+void *TPtrList::At(int32_t Index) const {
+  if (Index < 0 || Index >= Count) {
+    const_cast<TPtrList *>(this)->ListError(leIndexOutOfRange, Index);
+    return nullptr;
+  }
+  return Items[Index];
+}
+
+void TPtrList::InsertAt(int32_t Index, void *Item) {
+  if (Index < 0 || Index > Count) {
+    ListError(leIndexOutOfRange, Index);
+    return;
+  }
+  if (Count == Capacity) // widened so that a huge GrowBy cannot overflow
+    SetCapacity(static_cast<int32_t>(
+        std::min<int64_t>(int64_t{Capacity} + std::max<int32_t>(GrowBy, 0), MaxListCapacity)));
+  if (Count == Capacity) {
+    ListError(leCannotGrow, Index);
+    return;
+  }
+  std::copy_backward(Items + Index, Items + Count, Items + Count + 1);
+  Items[Index] = Item;
+  ++Count;
+}
+
+void TPtrList::DeleteAt(int32_t Index) {
+  if (Index < 0 || Index >= Count) {
+    ListError(leIndexOutOfRange, Index);
+    return;
+  }
+  std::copy(Items + Index + 1, Items + Count, Items + Index);
+  --Count;
+  Items[Count] = nullptr;
+}
+
+void TPtrList::FreeAllItems() {
+  for (int32_t I = 0; I < Count; ++I)
+    DisposeItem(Items[I]);
+  Count = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TSortedPtrList
+
+TSortedPtrList::TSortedPtrList(int32_t InitialCapacity, int32_t GrowBy)
+    : TPtrList(InitialCapacity, GrowBy) {}
+
+const void *TSortedPtrList::ItemKey(const void *Item) const { return Item; }
+
+bool TSortedPtrList::FindKey(const void *Key, int32_t &Index) const {
+  int32_t Lo = 0;
+  int32_t Hi = Count - 1;
+  bool Found = false;
+  while (Lo <= Hi) {
+    const int32_t Mid = Lo + (Hi - Lo) / 2;
+    const int32_t C = CompareKeys(ItemKey(Items[Mid]), Key);
+    if (C < 0) {
+      Lo = Mid + 1;
+    } else {
+      Hi = Mid - 1;
+      if (C == 0) {
+        Found = true;
+        if (!AllowDuplicates)
+          Lo = Mid;
+      }
+    }
+  }
+  Index = Lo;
+  return Found;
+}
+
+int32_t TSortedPtrList::IndexOf(const void *Item) const {
+  int32_t I = 0;
+  if (!FindKey(ItemKey(Item), I))
+    return -1;
+  if (AllowDuplicates)
+    while (I < Count && Items[I] != Item)
+      ++I;
+  return I < Count ? I : -1;
+}
+
+void TSortedPtrList::Insert(void *Item) {
+  int32_t I = 0;
+  if (!FindKey(ItemKey(Item), I) || AllowDuplicates)
+    InsertAt(I, Item);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Owned short strings
+
+PString NewPStr(std::string_view S) {
+  if (S.empty())
+    return nullptr;
+  const size_t Length = std::min<size_t>(S.size(), 255);
+  auto *P = new unsigned char[Length + 1];
+  P[0] = static_cast<unsigned char>(Length);
+  std::memcpy(P + 1, S.data(), Length);
+  return P;
+}
+
+void DisposePStr(PString P) { delete[] P; }
+
+std::string_view PStrView(const unsigned char *P) {
+  if (P == nullptr)
+    return {};
+  return {reinterpret_cast<const char *>(P + 1), P[0]};
+}
+
+void TPStrList::DisposeItem(void *Item) { DisposePStr(static_cast<PString>(Item)); }
+
+int32_t TPStrList::CompareKeys(const void *Key1, const void *Key2) const {
+  const std::string_view A = PStrView(static_cast<const unsigned char *>(Key1));
+  const std::string_view B = PStrView(static_cast<const unsigned char *>(Key2));
+  const size_t Common = std::min(A.size(), B.size());
+  for (size_t I = 0; I < Common; ++I) {
+    const auto CA = static_cast<unsigned char>(A[I]);
+    const auto CB = static_cast<unsigned char>(B[I]);
+    if (CA != CB)
+      return CA < CB ? -1 : 1;
+  }
+  if (A.size() == B.size())
+    return 0;
+  return A.size() < B.size() ? -1 : 1;
+}
+
+} // namespace zelmora

@@ -1,0 +1,39 @@
+// Tokens and postfix items: one plain record shared by the tokenizer, the translator and the
+// tree builder.
+#ifndef ZELMORA_LANGUAGE_ITPTYPES_H
+#define ZELMORA_LANGUAGE_ITPTYPES_H
+
+#include "containers/ShortString.h"
+
+#include <cstdint>
+
+namespace zelmora {
+
+/// Token kinds. The underlying byte may hold any value in postfix handed to the builder.
+enum TTokenKind : uint8_t {
+  tkEnd = 0,      ///< End of the text; the last postfix item.
+  tkNumber = 1,   ///< '12.5': a digit, then digits and points.
+  tkOperator = 2, ///< '+', '-', '*', '/', or an operator word such as 'MOD'.
+  tkName = 3,     ///< 'SIN', 'X', '_A1': a capital or '_', then capitals, digits and '_'.
+  tkBracket = 4,  ///< '(', ')' or ','.
+  tkCallEnd = 5,  ///< Postfix only: the end of a name's argument list.
+};
+
+/// The longest name or number text.
+inline constexpr size_t MaxTokenText = 10;
+
+/// One token as read from the normalised text, or one postfix item.
+struct TToken {
+  ShortString<MaxTokenText> Text; ///< The token's characters; empty for the end token.
+  uint8_t Pos = 0;                ///< 1-based position of its first character.
+  TTokenKind Kind = tkEnd;
+  /// 1 on a sign, the argument count on a name or a call end, 1 on a '(' opening a list.
+  uint8_t Arg = 0;
+};
+
+/// A postfix item is the same record as a token.
+using TPostfixItem = TToken;
+
+} // namespace zelmora
+
+#endif

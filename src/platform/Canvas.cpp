@@ -1,0 +1,8 @@
+// TCanvas's vtable anchor.
+#include "platform/Canvas.h"
+
+namespace zelmora {
+
+TCanvas::~TCanvas() = default;
+
+} // namespace zelmora

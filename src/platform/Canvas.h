@@ -1,0 +1,79 @@
+// TCanvas: the drawing canvas the canvas element and the dialog draw on.
+//
+// Coordinates are device units (pixels), y growing downwards. The semantics are those of the
+// classic desktop canvas: text is placed by the top-left of its cell, a line's end point is not
+// drawn, a rectangle's right and bottom edges are exclusive, an arc runs counterclockwise.
+#ifndef ZELMORA_PLATFORM_CANVAS_H
+#define ZELMORA_PLATFORM_CANVAS_H
+
+#include <cstdint>
+#include <string_view>
+
+namespace zelmora {
+
+/// Font style set: any combination of the flags.
+using TFontStyles = uint8_t;
+inline constexpr TFontStyles fsBold = 1;
+inline constexpr TFontStyles fsItalic = 2;
+inline constexpr TFontStyles fsUnderline = 4;
+inline constexpr TFontStyles fsStrikeOut = 8;
+
+enum TBrushStyle : uint8_t { bsSolid, bsClear };
+
+/// Background mode of text: TRANSPARENT leaves the background, OPAQUE fills the text cell
+/// with the brush colour.
+enum TBkMode : uint8_t { TRANSPARENT = 1, OPAQUE = 2 };
+
+/// A colour as 0x00BBGGRR.
+using TColor = uint32_t;
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clWhite = 0xFFFFFF;
+
+class TCanvas {
+public:
+  TCanvas() = default;
+  TCanvas(const TCanvas &) = delete;
+  TCanvas &operator=(const TCanvas &) = delete;
+  virtual ~TCanvas();
+
+  // State.
+  [[nodiscard]] virtual TFontStyles FontStyle() const = 0;
+  virtual void SetFontStyle(TFontStyles Style) = 0;
+  [[nodiscard]] virtual TColor PenColor() const = 0;
+  virtual void SetPenColor(TColor Color) = 0;
+  [[nodiscard]] virtual TBrushStyle BrushStyle() const = 0;
+  virtual void SetBrushStyle(TBrushStyle Style) = 0;
+  [[nodiscard]] virtual TColor BrushColor() const = 0;
+  virtual void SetBrushColor(TColor Color) = 0;
+  [[nodiscard]] virtual TBkMode BkMode() const = 0;
+  virtual void SetBkMode(TBkMode Mode) = 0;
+
+  // Measuring, in the current font.
+  /// Advance width of \p Text.
+  [[nodiscard]] virtual int32_t TextWidth(std::string_view Text) const = 0;
+  /// Height of \p Text: ascent + descent of the font.
+  [[nodiscard]] virtual int32_t TextHeight(std::string_view Text) const = 0;
+
+  // Drawing.
+  /// Draws \p Text with the top-left of its cell at (X, Y); an OPAQUE background fills the
+  /// cell with the brush colour first.
+  virtual void TextOut(int32_t X, int32_t Y, std::string_view Text) = 0;
+  /// The part of the ellipse inscribed in the rectangle (X1, Y1)-(X2, Y2) (corners in either
+  /// order) that runs counterclockwise on screen from the ray centre->(X3, Y3) to the ray
+  /// centre->(X4, Y4); the angles are those of the rays, not parametric ones.
+  virtual void Arc(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3,
+                   int32_t X4, int32_t Y4) = 0;
+  /// Sets the current position.
+  virtual void MoveTo(int32_t X, int32_t Y) = 0;
+  /// Draws with the pen from the current position to (X, Y), the end point itself not drawn,
+  /// and makes (X, Y) the current position.
+  virtual void LineTo(int32_t X, int32_t Y) = 0;
+  /// Outline with the pen, inside filled with the brush unless it is clear; the right and
+  /// bottom edges are exclusive.
+  virtual void Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) = 0;
+};
+
+} // namespace zelmora
+
+#endif

@@ -1,0 +1,29 @@
+// Run-time services the core needs from its platform: the orderly stop, the executable's
+// folder and reading a text file line by line.
+#ifndef ZELMORA_PLATFORM_RUNTIME_H
+#define ZELMORA_PLATFORM_RUNTIME_H
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zelmora {
+
+/// Stops the process at once with the run-time error \p Code: writes "Runtime error <Code>"
+/// to standard error and exits with \p Code as the process exit code.
+[[noreturn]] void RunError(int32_t Code);
+
+/// The folder of the running executable, ending in its path separator; empty when it cannot
+/// be determined.
+[[nodiscard]] std::string ExecutableDir();
+
+/// Reads the text file at \p Path line by line, lines ending in LF or CR LF, and hands each
+/// line without its line end to \p OnLine. Lines may have any length and hold any byte.
+/// Returns false when the file cannot be opened; a read failure after opening stops the
+/// reading. The file is closed on every way out, an exception from \p OnLine included.
+bool ReadTextLines(const std::string &Path, const std::function<void(std::string_view)> &OnLine);
+
+} // namespace zelmora
+
+#endif

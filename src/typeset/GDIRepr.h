@@ -1,0 +1,39 @@
+// TGDIRepr: the root element that measures and draws its tree on a TCanvas.
+#ifndef ZELMORA_TYPESET_GDIREPR_H
+#define ZELMORA_TYPESET_GDIREPR_H
+
+#include "typeset/GrafRepr.h"
+
+namespace zelmora {
+
+class TCanvas;
+
+/// A root element whose primitives answer from a canvas: font styles by kind when
+/// SyntaxHighlight is on, names drawn in lower case, parentheses as elliptic arcs.
+class TGDIRepr : public TElement {
+public:
+  /// The canvas, not owned; may be nil until the owner sets it, and no primitive runs before.
+  TCanvas *Canvas = nullptr;
+
+  explicit TGDIRepr(TCanvas *Canvas);
+
+  void Done() override;
+  [[nodiscard]] int32_t TextWidth(std::string_view Text, int32_t Kind) const override;
+  [[nodiscard]] int32_t TextHeight(std::string_view Text, int32_t Kind) const override;
+  [[nodiscard]] int32_t SpaceWidth() const override;
+  [[nodiscard]] int32_t LeftBracketWidth(int32_t LineTop, int32_t Height) const override;
+  [[nodiscard]] int32_t RightBracketWidth(int32_t LineTop, int32_t Height) const override;
+  void DrawText(int32_t X, int32_t Y, std::string_view Text, int32_t Kind) const override;
+  void DrawBracket(int32_t X, int32_t Y, int32_t Height, int32_t LineTop,
+                   bool Left) const override;
+  void DrawHLine(int32_t X, int32_t Y, int32_t Length) const override;
+  void DrawLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) const override;
+
+  /// Gives the canvas font the style of \p Kind and a transparent text background; does
+  /// nothing while SyntaxHighlight is off.
+  void ApplyKindStyle(int32_t Kind) const;
+};
+
+} // namespace zelmora
+
+#endif
