@@ -1,0 +1,182 @@
+// TElement: the tree operations, moving, the extent, parentheses, drawing, and the forwarding
+// of the measuring and drawing primitives up the tree.
+#include "typeset/GrafRepr.h"
+
+#include "language/ItpUtils.h"
+
+namespace zelmora {
+
+TElement *BuildRoot = nullptr;
+
+TElement::TElement() : TPtrList(4, 4) { Reset(); }
+
+void TElement::Done() {
+  TPtrList::Done();
+  Text.clear();
+}
+
+// A nil item would leave a hole that every walk of the tree would have to test for, so it is
+// not taken.
+void TElement::Insert(void *Item) {
+  if (Item == nullptr)
+    return;
+  static_cast<TElement *>(Item)->Parent = this;
+  TPtrList::Insert(Item);
+}
+
+void TElement::DrawContent() const { DrawText(X, Y + LineTop, Text, Kind); }
+
+void TElement::Draw() const {
+  if (Count == 0 && Text.empty())
+    return;
+  if (Bracketed)
+    DrawBracket(X, Y, Height, LineTop, true);
+  if (Count == 0)
+    DrawContent();
+  else
+    for (int32_t I = 0; I < Count; ++I)
+      Child(I)->Draw();
+  if (Bracketed) {
+    const int32_t W = RightBracketWidth(LineTop, Height);
+    DrawBracket(X + Width - W, Y, Height, LineTop, false);
+  }
+}
+
+// The measuring primitives ask the parent; a loose element asks the root being built; the root
+// being built itself, or any loose element while no tree is built, answers with the
+// character-cell defaults.
+static const TElement *MeasuringRoot(const TElement *E) {
+  return BuildRoot == nullptr || BuildRoot == E ? nullptr : BuildRoot;
+}
+
+int32_t TElement::TextWidth(std::string_view Text, int32_t Kind) const {
+  if (Parent != nullptr)
+    return Parent->TextWidth(Text, Kind);
+  if (const TElement *Root = MeasuringRoot(this))
+    return Root->TextWidth(Text, Kind);
+  return static_cast<int32_t>(Text.size());
+}
+
+int32_t TElement::TextHeight(std::string_view Text, int32_t Kind) const {
+  if (Parent != nullptr)
+    return Parent->TextHeight(Text, Kind);
+  if (const TElement *Root = MeasuringRoot(this))
+    return Root->TextHeight(Text, Kind);
+  return 1;
+}
+
+int32_t TElement::SpaceWidth() const {
+  if (Parent != nullptr)
+    return Parent->SpaceWidth();
+  if (const TElement *Root = MeasuringRoot(this))
+    return Root->SpaceWidth();
+  return 1;
+}
+
+int32_t TElement::LeftBracketWidth(int32_t LineTop, int32_t Height) const {
+  if (Parent != nullptr)
+    return Parent->LeftBracketWidth(LineTop, Height);
+  if (const TElement *Root = MeasuringRoot(this))
+    return Root->LeftBracketWidth(LineTop, Height);
+  return 1;
+}
+
+int32_t TElement::RightBracketWidth(int32_t LineTop, int32_t Height) const {
+  if (Parent != nullptr)
+    return Parent->RightBracketWidth(LineTop, Height);
+  if (const TElement *Root = MeasuringRoot(this))
+    return Root->RightBracketWidth(LineTop, Height);
+  return 1;
+}
+
+void TElement::DrawText(int32_t X, int32_t Y, std::string_view Text, int32_t Kind) const {
+  if (Parent != nullptr)
+    Parent->DrawText(X, Y, Text, Kind);
+}
+
+void TElement::DrawBracket(int32_t X, int32_t Y, int32_t Height, int32_t LineTop, bool Left) const {
+  if (Parent != nullptr)
+    Parent->DrawBracket(X, Y, Height, LineTop, Left);
+}
+
+void TElement::DrawHLine(int32_t X, int32_t Y, int32_t Length) const {
+  if (Parent != nullptr)
+    Parent->DrawHLine(X, Y, Length);
+}
+
+void TElement::DrawLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) const {
+  if (Parent != nullptr)
+    Parent->DrawLine(X1, Y1, X2, Y2);
+}
+
+void TElement::Reset() {
+  FreeAllItems();
+  Parent = nullptr;
+  X = Y = Height = Width = LineTop = 0;
+  Bracketed = false;
+  Priority = SavedPriority = 0;
+  Kind = ekNumber;
+  Text.clear();
+}
+
+void TElement::Detach(int32_t Index) {
+  if (TElement *E = Child(Index)) // out of range: the list's range error
+    E->Parent = nullptr;
+  DeleteAt(Index);
+}
+
+TElement *TElement::PopLast() {
+  if (Count == 0)
+    return nullptr;
+  TElement *E = Child(Count - 1);
+  Detach(Count - 1);
+  return E;
+}
+
+void TElement::MoveBy(int32_t DX, int32_t DY) {
+  X += DX;
+  Y += DY;
+  for (int32_t I = 0; I < Count; ++I)
+    Child(I)->MoveBy(DX, DY);
+}
+
+void TElement::GetExtent(int32_t &Right, int32_t &Bottom) const {
+  Right = X + Width;
+  Bottom = Y + Height;
+  for (int32_t I = 0; I < Count; ++I) {
+    int32_t ChildRight = 0;
+    int32_t ChildBottom = 0;
+    Child(I)->GetExtent(ChildRight, ChildBottom);
+    Right = Max(Right, ChildRight);
+    Bottom = Max(Bottom, ChildBottom);
+  }
+}
+
+// The opening parenthesis is measured also for an element without children, so that adding
+// and removing the parentheses of a leaf changes its width by the same amount.
+void TElement::SetBracketed(bool On) {
+  if (On == Bracketed)
+    return;
+  Bracketed = On;
+  const int32_t S = On ? 1 : -1;
+  const int32_t L = LeftBracketWidth(LineTop, Height);
+  for (int32_t I = 0; I < Count; ++I)
+    Child(I)->MoveBy(S * L, 0);
+  if (Count > 0 || !Text.empty())
+    Width += S * (L + RightBracketWidth(LineTop, Height));
+}
+
+void TElement::Bracket() {
+  if (Bracketed)
+    return;
+  SetBracketed(true);
+  SavedPriority = Priority;
+  Priority = 0;
+}
+
+void TElement::Unbracket() {
+  SetBracketed(false);
+  Priority = SavedPriority;
+}
+
+} // namespace zelmora
