@@ -1,0 +1,26 @@
+// The formulas every benchmark measures, so that the peer and each step see the same texts.
+#ifndef ZELMORA_BENCH_FORMULAS_H
+#define ZELMORA_BENCH_FORMULAS_H
+
+#include <string>
+
+namespace zelmora::bench {
+
+/// The demo program's formula: nested roots, a fraction, a call with a sum in it.
+inline const std::string TestFormula = "sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)";
+
+/// The test formula after a one-character edit: a number the canvas has not measured before.
+inline const std::string EditedTestFormula =
+    "sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/3+sin(1/x+1/(sqr(x)+1)+1)";
+
+/// 58 tokens: "-x" followed by 28 times "+1", close to the translator's 59-token limit.
+inline std::string LongSumFormula() {
+  std::string Text = "-x";
+  for (int I = 0; I < 28; ++I)
+    Text += "+1";
+  return Text;
+}
+
+} // namespace zelmora::bench
+
+#endif
