@@ -1,5 +1,6 @@
 // Tests of TElement: the tree operations, the character-cell defaults, parentheses, drawing.
 #include "typeset/GrafRepr.h"
+#include "typeset/DrawLog.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +13,6 @@ using namespace zelmora;
 static_assert(!std::is_copy_constructible_v<TElement>, "an element owns its subtree");
 
 namespace {
-
-/// A root that records every drawing primitive that reaches it.
-class TDrawLog : public TElement {
-public:
-  mutable std::vector<std::string> Calls;
-
-  void DrawText(int32_t X, int32_t Y, std::string_view Text, int32_t Kind) const override {
-    Calls.push_back("text " + std::to_string(X) + "," + std::to_string(Y) + " " +
-                    std::string(Text) + " " + std::to_string(Kind));
-  }
-  void DrawBracket(int32_t X, int32_t Y, int32_t Height, int32_t LineTop,
-                   bool Left) const override {
-    Calls.push_back(std::string(Left ? "open " : "close ") + std::to_string(X) + "," +
-                    std::to_string(Y) + " h" + std::to_string(Height) + " t" +
-                    std::to_string(LineTop));
-  }
-};
 
 /// A leaf with a text, measured as the builder measures leaves.
 TElement *Leaf(std::string_view Text) {

@@ -1,0 +1,50 @@
+// TArgListElement: lining the arguments up on one text line.
+#include "typeset/ArgListElement.h"
+
+#include "language/ItpUtils.h"
+#include "typeset/TextElements.h"
+
+#include <algorithm>
+
+namespace zelmora {
+
+TArgListElement::TArgListElement(int32_t N, TElement &Source) {
+  Kind = ekArgList;
+  N = std::min(N, Source.Count);
+  const int32_t First = Source.Count - N;
+  int32_t Bottom = 0;
+  for (int32_t I = 0; I < N; ++I) {
+    TElement *Argument = Source.Child(First);
+    Source.Detach(First);
+    Append(Argument, Bottom);
+    if (I < N - 1) {
+      auto *Separator = new TSeparatorElement;
+      Separator->X = Width;
+      Separator->Y = LineTop;
+      Insert(Separator);
+      Width += Separator->Width;
+    }
+  }
+}
+
+void TArgListElement::Done() { TElement::Done(); }
+
+// Places the argument after the others with its text line on the common one. An argument
+// whose text line lies lower than the common one moves all earlier ones down; the list is
+// as high as the lowest bottom edge, [in, out] Bottom, so that no argument sticks out.
+void TArgListElement::Append(TElement *Argument, int32_t &Bottom) {
+  if (Argument->LineTop > LineTop) {
+    const int32_t Shift = Argument->LineTop - LineTop;
+    MoveBy(0, Shift);
+    Y = 0;
+    Bottom += Shift;
+    LineTop = Argument->LineTop;
+  }
+  Argument->MoveBy(Width, LineTop - Argument->LineTop);
+  Bottom = Max(Bottom, LineTop - Argument->LineTop + Argument->Height);
+  Height = Bottom;
+  Insert(Argument);
+  Width += Argument->Width;
+}
+
+} // namespace zelmora

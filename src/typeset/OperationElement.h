@@ -1,0 +1,34 @@
+// TOperationElement: a unary or binary operation and its three arrangements.
+#ifndef ZELMORA_TYPESET_OPERATIONELEMENT_H
+#define ZELMORA_TYPESET_OPERATIONELEMENT_H
+
+#include "typeset/GrafRepr.h"
+
+namespace zelmora {
+
+/// An operation (ekUnary or ekBinary) whose children are sign and operand, or left operand,
+/// sign and right operand. The arrangements only place the parts and size the operation, which
+/// is at the origin; the builder inserts the parts afterwards.
+class TOperationElement : public TElement {
+public:
+  /// Text := \p S; Priority := the operator priority of \p S.
+  TOperationElement(std::string_view S, bool Unary);
+  void Done() override;
+
+  /// The sign at the top-left corner, the operand right after it.
+  void ArrangeUnary(TElement &Sign, TElement &Operand);
+  /// Left, sign and right in a row, their text lines on one height; the sign's own height
+  /// does not count.
+  void ArrangeRow(TElement &Left, TElement &Sign, TElement &Right);
+  /// Left over the bar over Right, both centred and without parentheses; a fraction as
+  /// numerator (or else as denominator) gets a margin of a blank on each side. The text line
+  /// is about centred on the bar.
+  void ArrangeFraction(TElement &Left, TElement &Sign, TElement &Right);
+};
+
+/// Whether \p E is a binary operation with the text "/".
+[[nodiscard]] bool IsFraction(const TElement &E);
+
+} // namespace zelmora
+
+#endif

@@ -1,0 +1,32 @@
+// The plain text leaves: numbers, names used without an argument list, argument separators.
+#ifndef ZELMORA_TYPESET_TEXTELEMENTS_H
+#define ZELMORA_TYPESET_TEXTELEMENTS_H
+
+#include "typeset/GrafRepr.h"
+
+namespace zelmora {
+
+/// A number literal, kind ekNumber, measured on creation.
+class TNumberElement : public TElement {
+public:
+  explicit TNumberElement(std::string_view S);
+  void Done() override;
+};
+
+/// A variable or a constant such as PI, kind ekName, measured on creation.
+class TNameElement : public TElement {
+public:
+  explicit TNameElement(std::string_view S);
+  void Done() override;
+};
+
+/// The ", " between two arguments, kind ekNumber, measured on creation.
+class TSeparatorElement : public TElement {
+public:
+  TSeparatorElement();
+  void Done() override;
+};
+
+} // namespace zelmora
+
+#endif

@@ -1,0 +1,127 @@
+// The tree builder: element kinds by postfix item, parentheses by operator priority.
+#include "typeset/TreeBuilder.h"
+
+#include "language/ITParser.h"
+#include "typeset/ArgListElement.h"
+#include "typeset/CallElement.h"
+#include "typeset/FunctionNameElement.h"
+#include "typeset/LeafMeasure.h"
+#include "typeset/OperationElement.h"
+#include "typeset/SignElement.h"
+#include "typeset/TextElements.h"
+
+namespace zelmora {
+
+namespace {
+
+/// Makes Root the measuring root for one build, also when an exception leaves it.
+class TBuildScope {
+public:
+  explicit TBuildScope(TElement *Root) { BuildRoot = Root; }
+  ~TBuildScope() { BuildRoot = nullptr; }
+  TBuildScope(const TBuildScope &) = delete;
+  TBuildScope &operator=(const TBuildScope &) = delete;
+};
+
+} // namespace
+
+static bool IsNameElement(const TElement *E) {
+  return dynamic_cast<const TNameElement *>(E) != nullptr ||
+         dynamic_cast<const TFunctionNameElement *>(E) != nullptr;
+}
+
+// The sign of a unary operator is its text; that of a binary one has a blank on each side,
+// and "*" is drawn in the style of the multiplication sign.
+static TOwned<TSignElement> MakeSign(std::string_view S, bool Unary) {
+  TOwned<TSignElement> Sign(new TSignElement);
+  Sign->Kind = ekSign;
+  if (Unary) {
+    Sign->Text = S;
+  } else {
+    Sign->Text = " ";
+    Sign->Text += S;
+    Sign->Text += ' ';
+    if (S == "*")
+      Sign->Kind = ekTimesSign;
+  }
+  MeasureOwnText(*Sign);
+  return Sign;
+}
+
+// operation := operand operator (unary) | left right operator (binary).
+// An operand whose operator binds less tightly gets parentheses; so does a right operand of
+// equal priority under "-" and "/" (a fraction removes them again).
+static TElement *BuildOperation(TElement &Root, const TPostfixItem &Item) {
+  const bool Unary = Item.Arg != 0;
+  if (Root.Count < (Unary ? 1 : 2))
+    return nullptr;
+  const std::string_view S = Item.Text.View();
+  TOwned<TOperationElement> Op(new TOperationElement(S, Unary));
+  const int32_t P = Op->Priority;
+
+  TOwned<TElement> Right(Root.PopLast());
+  const int32_t RightPriority = Right->Priority;
+  if ((RightPriority > 0 && RightPriority < P) || (RightPriority == P && (S == "-" || S == "/")))
+    Right->Bracket();
+
+  TOwned<TSignElement> Sign = MakeSign(S, Unary);
+  if (Unary) {
+    Op->ArrangeUnary(*Sign, *Right);
+  } else {
+    TElement *Left = Root.PopLast();
+    if (Left->Priority > 0 && Left->Priority < P)
+      Left->Bracket();
+    Op->Insert(Left);
+    if (S == "/")
+      Op->ArrangeFraction(*Left, *Sign, *Right);
+    else
+      Op->ArrangeRow(*Left, *Sign, *Right);
+  }
+  Op->Insert(Sign.release());
+  Op->Insert(Right.release());
+  return Op.release();
+}
+
+// call := name argument ... callend(N); the name of a variable is followed by callend(0).
+static TElement *BuildCall(TElement &Root, int32_t N) {
+  if (Root.Count < N + 1 || !IsNameElement(Root.Child(Root.Count - N - 1)))
+    return nullptr;
+  TOwned<TElement> Args(new TArgListElement(N, Root));
+  TElement *Name = Root.PopLast();
+  return new TCallElement(Name, Args.release());
+}
+
+static TElement *MakeElement(TElement &Root, std::span<const TPostfixItem> Items, size_t Pos) {
+  const TPostfixItem &Item = Items[Pos];
+  switch (Item.Kind) {
+  case tkNumber:
+    return new TNumberElement(Item.Text.View());
+  case tkOperator:
+    return BuildOperation(Root, Item);
+  case tkName:
+    if (Pos + 1 < Items.size() && Items[Pos + 1].Kind == tkCallEnd)
+      return new TNameElement(Item.Text.View());
+    return new TFunctionNameElement(Item.Text.View(), Item.Arg);
+  case tkCallEnd:
+    return BuildCall(Root, Item.Arg);
+  case tkEnd:
+  case tkBracket:
+    return nullptr;
+  }
+  return nullptr; // a kind byte outside the enumeration
+}
+
+TElement *BuildElementTree(TElement *Root, std::span<const TPostfixItem> Items) {
+  if (Root == nullptr)
+    return nullptr;
+  TBuildScope Scope(Root);
+  for (size_t Pos = 0; Pos < Items.size() && Items[Pos].Kind != tkEnd; ++Pos)
+    Root->Insert(MakeElement(*Root, Items, Pos));
+  return Root;
+}
+
+TElement *TExprParser::BuildTree(TElement *Root) const {
+  return BuildElementTree(Root, std::span<const TPostfixItem>(Postfix).subspan(1));
+}
+
+} // namespace zelmora

@@ -1,0 +1,48 @@
+// A plain root that records every drawing primitive reaching it, one line per call.
+#ifndef ZELMORA_TESTS_TYPESET_DRAWLOG_H
+#define ZELMORA_TESTS_TYPESET_DRAWLOG_H
+
+#include "typeset/GrafRepr.h"
+
+#include <string>
+#include <vector>
+
+namespace zelmora {
+
+class TDrawLog : public TElement {
+public:
+  mutable std::vector<std::string> Calls;
+
+  void DrawText(int32_t X, int32_t Y, std::string_view Text, int32_t Kind) const override {
+    Calls.push_back("text " + Point(X, Y) + " " + std::string(Text) + " " + std::to_string(Kind));
+  }
+  void DrawBracket(int32_t X, int32_t Y, int32_t Height, int32_t LineTop,
+                   bool Left) const override {
+    Calls.push_back(std::string(Left ? "open " : "close ") + Point(X, Y) + " h" +
+                    std::to_string(Height) + " t" + std::to_string(LineTop));
+  }
+  void DrawHLine(int32_t X, int32_t Y, int32_t Length) const override {
+    Calls.push_back("hline " + Point(X, Y) + " " + std::to_string(Length));
+  }
+  void DrawLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) const override {
+    Calls.push_back("line " + Point(X1, Y1) + " " + Point(X2, Y2));
+  }
+
+  /// The calls of the given kind ("line", "text", ...), in order.
+  [[nodiscard]] std::vector<std::string> CallsOf(std::string_view What) const {
+    std::vector<std::string> Selected;
+    for (const std::string &Call : Calls)
+      if (Call.starts_with(What))
+        Selected.push_back(Call);
+    return Selected;
+  }
+
+private:
+  static std::string Point(int32_t X, int32_t Y) {
+    return std::to_string(X) + "," + std::to_string(Y);
+  }
+};
+
+} // namespace zelmora
+
+#endif

@@ -1,0 +1,154 @@
+// Tests of the tree builder: the elements made from postfix, the parenthesis rules, the test
+// formula's shape and postfix that cannot be built.
+#include "typeset/TreeBuilder.h"
+#include "typeset/BuiltTree.h"
+#include "typeset/DrawLog.h"
+
+#include <gtest/gtest.h>
+
+using namespace zelmora;
+
+TEST(TreeBuilderTest, ParenthesesByPriority) {
+  struct TCase {
+    const char *Formula;
+    const char *Postfix;
+    const char *Flat;
+  } const Cases[] = {
+      {"A-B-C", "A )0 B )0 - C )0 -", "A - B - C"},
+      {"A-(B-C)", "A )0 B )0 C )0 - -", "A - (B - C)"},
+      {"A-(B+C)", "A )0 B )0 C )0 + -", "A - (B + C)"},
+      {"A+(B+C)", "A )0 B )0 C )0 + +", "A + B + C"},
+      {"A*(B+C)", "A )0 B )0 C )0 + *", "A * (B + C)"},
+      {"(A+B)*C", "A )0 B )0 + C )0 *", "(A + B) * C"},
+      {"A*(B*C)", "A )0 B )0 C )0 * *", "A * B * C"},
+      {"A/(B*C)", "A )0 B )0 C )0 * /", "A / B * C"},
+      {"-(A+B)", "A )0 B )0 + u-", "-(A + B)"},
+      {"-(-A)", "A )0 u- u-", "-(-A)"},
+      {"-A+B", "A )0 u- B )0 +", "-A + B"},
+      {"1/(X+1)", "1 X )0 1 + /", "1 / X + 1"},
+      {"(A+B) MOD C", "A )0 B )0 + C )0 MOD", "(A + B) MOD C"},
+      {"A XOR (B*C)", "A )0 B )0 C )0 * XOR", "A XOR (B * C)"},
+      {"(-A) XOR (B+C)", "A )0 u- B )0 C )0 + XOR", "(-A) XOR (B + C)"},
+      {"A XOR B XOR C", "A )0 B )0 XOR C )0 XOR", "A XOR B XOR C"},
+      {"SIN(A+B)*2", "SIN:1 A )0 B )0 + )1 2 *", "SIN(A + B) * 2"},
+  };
+  for (const TCase &Case : Cases) {
+    SCOPED_TRACE(Case.Formula);
+    const TBuiltTree Tree(Case.Postfix);
+    ASSERT_EQ(Tree.Root.Count, 1);
+    EXPECT_EQ(Flatten(Tree.At("")), Case.Flat);
+  }
+}
+
+TEST(TreeBuilderTest, ElementsByItem) {
+  const TBuiltTree Tree("SIN:1 X )0 )1 1 +");
+  const TElement &Sum = Tree.At("");
+  EXPECT_EQ(Sum.Kind, ekBinary);
+  EXPECT_EQ(Sum.Count, 3);
+  EXPECT_EQ(Tree.At("0").Kind, ekCall);
+  EXPECT_EQ(Tree.At("00").Kind, ekFunctionName);
+  EXPECT_EQ(Tree.At("00").Text, "SIN");
+  EXPECT_EQ(Tree.At("01").Kind, ekArgList);
+  EXPECT_EQ(Tree.At("010").Kind, ekCall);
+  EXPECT_EQ(Tree.At("0100").Kind, ekName);
+  EXPECT_EQ(Tree.At("1").Text, " + ");
+  EXPECT_EQ(Tree.At("2").Kind, ekNumber);
+  EXPECT_EQ(Tree.At("2").Text, "1");
+  EXPECT_EQ(Tree.At("2").Parent, &Sum);
+  EXPECT_EQ(Sum.Parent, &Tree.Root);
+}
+
+TEST(TreeBuilderTest, TestFormulaShape) {
+  // sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)
+  const TBuiltTree Tree("SQRT:1 SQRT:1 SQRT:1 SQRT:1 SQRT:1 X )0 )1 )1 )1 )1 )1 2 / "
+                        "SIN:1 1 X )0 / 1 SQR:1 X )0 )1 1 + / + 1 + )1 +");
+  ASSERT_EQ(Tree.Root.Count, 1);
+  EXPECT_EQ(Flatten(Tree.At("")), "vvvvvX / 2 + SIN(1 / X + 1 / 2X + 1 + 1)");
+  EXPECT_EQ(Tree.At("").Text, "+");
+  EXPECT_EQ(Tree.At("0").Text, "/");
+  std::string Path = "0";
+  for (int Depth = 0; Depth < 5; ++Depth) {
+    Path += "0";
+    EXPECT_EQ(Tree.At(Path).Kind, ekCall);
+    EXPECT_EQ(Tree.At(Path + "0").Kind, ekRoot);
+    Path += "1";
+  }
+  EXPECT_EQ(Tree.At("02").Text, "2");
+  EXPECT_EQ(Tree.At("20").Text, "SIN");
+  EXPECT_TRUE(Tree.At("21").Bracketed);
+  EXPECT_EQ(Tree.At("2100").Text, "+") << "1/x + 1/(x²+1), then + 1";
+  EXPECT_EQ(Tree.At("21002").Text, "/");
+  EXPECT_EQ(Tree.At("210022").Kind, ekBinary) << "the denominator x² + 1";
+  EXPECT_FALSE(Tree.At("210022").Bracketed);
+  EXPECT_EQ(Tree.At("2100220").Kind, ekCall);
+  EXPECT_EQ(Tree.At("21002200").Kind, ekSquare);
+  EXPECT_EQ(BoxOf(Tree.At("")), (TBox{0, 0, 53, 16, 12}));
+}
+
+TEST(TreeBuilderTest, SignsAndBarsDraw) {
+  TDrawLog Root;
+  const auto Items = ParsePostfix("1 23 / X )0 *");
+  BuildElementTree(&Root, Items);
+  Root.Draw();
+  EXPECT_EQ(Root.Calls, (std::vector<std::string>{"text 0,0 1 0", "hline 0,3 2", "text 0,5 23 0",
+                                                  "text 2,2  *  11", "text 5,2 X 7"}));
+  Root.Done();
+}
+
+TEST(TreeBuilderTest, WalkEndsAtTheEndItemOrTheSpan) {
+  struct TCase {
+    const char *Postfix;
+    int32_t Count;
+  } const Cases[] = {
+      {"", 0},    {"END", 0}, {"END 1", 0}, {"1 END 2", 1},
+      {"1 2", 2}, {"X", 1}, // a name at the end of the span, with no call end to look at
+  };
+  for (const TCase &Case : Cases) {
+    SCOPED_TRACE(Case.Postfix);
+    const TBuiltTree Tree(Case.Postfix);
+    EXPECT_EQ(Tree.Root.Count, Case.Count);
+    EXPECT_EQ(BuildRoot, nullptr);
+  }
+}
+
+TEST(TreeBuilderTest, AppendsToTheRootWithoutClearingIt) {
+  TElement Root;
+  Root.Insert(new TElement);
+  const auto Items = ParsePostfix("1 END");
+  EXPECT_EQ(BuildElementTree(&Root, Items), &Root);
+  EXPECT_EQ(Root.Count, 2);
+  EXPECT_EQ(BuildElementTree(nullptr, Items), nullptr);
+  Root.Done();
+}
+
+// Postfix that no translation produces: what cannot be built is skipped, what was made stays
+// under the root (the sanitizer runs see that nothing leaks).
+TEST(TreeBuilderTest, SkipsWhatItCannotBuild) {
+  struct TCase {
+    const char *Postfix;
+    const char *Flat; // the root's children, flattened, joined by "|"
+  } const Cases[] = {
+      {"+", ""},
+      {"u-", ""},
+      {"1 +", "1"},
+      {"1 u- +", "-1"},
+      {")0", ""},
+      {"1 )0", "1"},
+      {"1 2 )1", "1|2"},
+      {"X )3", "X"},
+      {"F:2 1 )2", "F|1"},
+      {"1 X )0 )1", "1|X"},
+      {"1 #4 #9 #200 2 +", "1 + 2"},
+      {"1 2 / X", "1 / 2|X"},
+      {"SIN:1 X )0 )1 )1 1 +", "SIN(X) + 1"},
+  };
+  for (const TCase &Case : Cases) {
+    SCOPED_TRACE(Case.Postfix);
+    const TBuiltTree Tree(Case.Postfix);
+    std::string Flat;
+    for (int32_t I = 0; I < Tree.Root.Count; ++I)
+      Flat += (I > 0 ? "|" : "") + Flatten(*Tree.Root.Child(I));
+    EXPECT_EQ(Flat, Case.Flat);
+    EXPECT_EQ(BuildRoot, nullptr);
+  }
+}
