@@ -49,6 +49,11 @@ void FreeNameTables();
 
 /// A new entry for the first 255 characters of \p Name (nil Name for the empty text).
 [[nodiscard]] TNameEntry *NewNameEntry(std::string_view Name, int32_t ArgCount);
+/// Adds \p Name with \p ArgCount to NameTable unless the name is empty, already present (the
+/// earliest entry wins) or the table is not loaded; true when the entry was taken.
+bool AddName(std::string_view Name, int32_t ArgCount);
+/// Adds \p Word to OperatorTable on the same terms as AddName.
+bool AddOperatorWord(std::string_view Word);
 /// Whether NameTable holds \p Name byte for byte; false while not loaded.
 [[nodiscard]] bool IsKnownName(std::string_view Name);
 /// The low 8 bits of \p Name's ArgCount; 255 when absent or not loaded.

@@ -50,12 +50,14 @@ enum : int32_t {
 /// One translation of a formula text: Scan, then Translate, then (in typesetting) BuildTree.
 class TExprParser {
 public:
-  int32_t Status = 0;  ///< The last status raised, or 0.
+  int32_t Status = 0;   ///< The last status raised, or 0.
   uint8_t ErrorPos = 0; ///< 1-based position in the normalised text of the first message; 0: none.
   /// Postfix[1 ..]: the output, ended by a tkEnd item; valid after a non-fatal Translate.
   std::array<TPostfixItem, MaxItems + 1> Postfix;
   /// Tokens[1 ..]: the tokens Scan stored, in text order.
   std::array<TToken, MaxItems + 1> Tokens;
+  /// How many tokens the last Scan stored in Tokens (0 before any Scan).
+  int32_t TokenCount = 0;
 
   /// Init: ResetStatus; the arrays are not cleared (every slot read was written first).
   TExprParser();
@@ -74,6 +76,8 @@ public:
 
   /// Reads one token of the normalised \p Text at the 1-based \p Position and advances it past
   /// the blanks and the token. [out] \p Token. Raises 3, 7 and 8 with their positions.
+  /// Only the first MaxFormulaLength characters are read, so that positions fit a byte; a
+  /// Position of 0 reads from 1.
   void ReadToken(TToken &Token, std::string_view Text, uint8_t &Position);
   /// A copy of Tokens[Index] for Index >= 1; an empty tkEnd token below.
   [[nodiscard]] TToken GetToken(int32_t Index) const;

@@ -19,7 +19,9 @@ std::string LowerLatin(std::string_view Text) {
 
 static bool IsSign(char C) { return C == '+' || C == '-'; }
 
-static char UpperLatin(char C) { return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 'a' + 'A') : C; }
+static char UpperLatin(char C) {
+  return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 'a' + 'A') : C;
+}
 
 // The three steps of the normalisation in one pass over the text, so that the translator can
 // normalise into a fixed buffer without allocating:

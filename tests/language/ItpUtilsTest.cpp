@@ -12,10 +12,19 @@ TEST(ItpUtilsTest, NormalizeFormula) {
     std::string Text;
     std::string Normalized;
   } Rows[] = {
-      {"sin(x)  +  1", "SIN(X) + 1"}, {"2+-3", "2-3"},   {"--x", "+X"},   {"2-+-3", "2+3"},
-      {"- -x", "- -X"},               {"", ""},         {"a", "A"},      {"-", "-"},
-      {"   ", " "},                   {" x ", " X "},   {"x\t\ty", "X\t\tY"},
-      {"\xE0+-b", "\xE0-B"},          {"x---", "X-"},
+      {"sin(x)  +  1", "SIN(X) + 1"},
+      {"2+-3", "2-3"},
+      {"--x", "+X"},
+      {"2-+-3", "2+3"},
+      {"- -x", "- -X"},
+      {"", ""},
+      {"a", "A"},
+      {"-", "-"},
+      {"   ", " "},
+      {" x ", " X "},
+      {"x\t\ty", "X\t\tY"},
+      {"\xE0+-b", "\xE0-B"},
+      {"x---", "X-"},
   };
   for (const auto &Row : Rows) {
     SCOPED_TRACE(Row.Text);
@@ -47,9 +56,9 @@ TEST(ItpUtilsTest, OperatorPriority) {
     const char *Text;
     bool Unary;
     int Priority;
-  } Rows[] = {{"", false, 0},     {"(", false, 0},    {"-", true, 5},    {"-", false, 2},
-              {"+", true, 5},     {"*", true, 3},     {"/", false, 3},   {"MOD", false, 3},
-              {"SHL", false, 3},  {"SHR", true, 3},   {"DIV", false, 255}, {"mod", false, 255}};
+  } Rows[] = {{"", false, 0},    {"(", false, 0},  {"-", true, 5},      {"-", false, 2},
+              {"+", true, 5},    {"*", true, 3},   {"/", false, 3},     {"MOD", false, 3},
+              {"SHL", false, 3}, {"SHR", true, 3}, {"DIV", false, 255}, {"mod", false, 255}};
   for (const auto &Row : Rows) {
     SCOPED_TRACE(Row.Text);
     EXPECT_EQ(OperatorPriority(Row.Text, Row.Unary), Row.Priority);

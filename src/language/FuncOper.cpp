@@ -1,0 +1,161 @@
+// The name tables: built-in names, lookups, variables, NormalizeLine.
+#include "language/FuncOper.h"
+
+#include <cstring>
+
+namespace zelmora {
+
+TNameTable *NameTable = nullptr;
+TPStrList *OperatorTable = nullptr;
+bool SyntaxHighlight = true;
+
+namespace {
+
+struct TBuiltIn {
+  const char *Name;
+  int32_t ArgCount;
+};
+
+constexpr TBuiltIn BuiltInNames[] = {
+    {"ABS", 1}, {"ARCTAN", 1}, {"COS", 1}, {"EXP", 1}, {"FRAC", 1}, {"INT", 1},
+    {"LN", 1},  {"PI", 0},     {"SIN", 1}, {"SQR", 1}, {"SQRT", 1},
+};
+
+// A short string built on the stack, so that a lookup allocates nothing.
+class TKeyBuffer {
+public:
+  explicit TKeyBuffer(std::string_view Name) {
+    Bytes[0] = static_cast<unsigned char>(Name.size());
+    std::memcpy(Bytes + 1, Name.data(), Name.size());
+  }
+  [[nodiscard]] const unsigned char *Key() const { return Bytes; }
+
+private:
+  unsigned char Bytes[256];
+};
+
+// Looks Name up in Table; a name longer than a short string is never stored.
+bool FindName(const TSortedPtrList *Table, std::string_view Name, int32_t &Index) {
+  if (Table == nullptr || Name.size() > 255)
+    return false;
+  const TKeyBuffer Key(Name);
+  return Table->FindKey(Key.Key(), Index);
+}
+
+bool IsSeparatorOfNames(char C) { return C == '\t' || C == ' ' || C == ',' || C == ';'; }
+
+} // namespace
+
+TNameTable::TNameTable(int32_t InitialCapacity, int32_t GrowBy)
+    : TPStrList(InitialCapacity, GrowBy) {}
+
+const void *TNameTable::ItemKey(const void *Item) const {
+  return static_cast<const TNameEntry *>(Item)->Name;
+}
+
+void TNameTable::DisposeItem(void *Item) {
+  auto *Entry = static_cast<TNameEntry *>(Item);
+  if (Entry == nullptr)
+    return;
+  DisposePStr(Entry->Name);
+  delete Entry;
+}
+
+TNameEntry *NewNameEntry(std::string_view Name, int32_t ArgCount) {
+  auto *Entry = new TNameEntry;
+  Entry->Name = NewPStr(Name.substr(0, 255));
+  Entry->ArgCount = ArgCount;
+  return Entry;
+}
+
+bool AddName(std::string_view Name, int32_t ArgCount) {
+  if (NameTable == nullptr || Name.empty())
+    return false;
+  TNameEntry *Entry = NewNameEntry(Name, ArgCount);
+  const int32_t Before = NameTable->Count;
+  NameTable->Insert(Entry);
+  if (NameTable->Count != Before)
+    return true;
+  NameTable->DisposeItem(Entry);
+  return false;
+}
+
+bool AddOperatorWord(std::string_view Word) {
+  if (OperatorTable == nullptr || Word.empty())
+    return false;
+  PString Copy = NewPStr(Word);
+  const int32_t Before = OperatorTable->Count;
+  OperatorTable->Insert(Copy);
+  if (OperatorTable->Count != Before)
+    return true;
+  DisposePStr(Copy);
+  return false;
+}
+
+void LoadNameTables(const std::string &ConfigPath) {
+  FreeNameTables(); // a second load must not leak the first tables
+  NameTable = new TNameTable(16, 8);
+  for (const TBuiltIn &BuiltIn : BuiltInNames)
+    AddName(BuiltIn.Name, BuiltIn.ArgCount);
+  OperatorTable = new TPStrList(8, 8);
+  if (!ConfigPath.empty())
+    ReadConfigFile(ConfigPath);
+}
+
+void RegisterVariables(std::string_view NameList) {
+  size_t I = 0;
+  while (I < NameList.size()) {
+    while (I < NameList.size() && IsSeparatorOfNames(NameList[I]))
+      ++I;
+    const size_t Start = I;
+    while (I < NameList.size() && !IsSeparatorOfNames(NameList[I]))
+      ++I;
+    std::string Name(NameList.substr(Start, I - Start));
+    NormalizeLine(Name);
+    AddName(Name, 0);
+  }
+}
+
+void FreeNameTables() {
+  Dispose(OperatorTable);
+  OperatorTable = nullptr;
+  Dispose(NameTable);
+  NameTable = nullptr;
+}
+
+bool IsKnownName(std::string_view Name) {
+  int32_t Index = 0;
+  return FindName(NameTable, Name, Index);
+}
+
+uint8_t NameArgCount(std::string_view Name) {
+  int32_t Index = 0;
+  if (!FindName(NameTable, Name, Index))
+    return 255;
+  const auto *Entry = static_cast<const TNameEntry *>(NameTable->At(Index));
+  return static_cast<uint8_t>(Entry->ArgCount & 0xFF);
+}
+
+bool IsOperatorWord(std::string_view Name) {
+  int32_t Index = 0;
+  return FindName(OperatorTable, Name, Index);
+}
+
+void NormalizeLine(std::string &Line) {
+  const auto IsBlank = [](char C) { return C == '\t' || C == ' '; };
+  if (const size_t Comment = Line.find(';'); Comment != std::string::npos)
+    Line.resize(Comment);
+  size_t First = 0;
+  while (First < Line.size() && IsBlank(Line[First]))
+    ++First;
+  Line.erase(0, First);
+  if (Line.size() > 255)
+    Line.resize(255);
+  while (!Line.empty() && IsBlank(Line.back()))
+    Line.pop_back();
+  for (char &C : Line)
+    if (C >= 'a' && C <= 'z')
+      C = static_cast<char>(C - 'a' + 'A');
+}
+
+} // namespace zelmora

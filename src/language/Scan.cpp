@@ -1,0 +1,148 @@
+// Scan, the first pass: normalise, read and classify the tokens, check each against the one
+// before it, count parentheses.
+#include "language/ITParser.h"
+
+#include "language/FuncOper.h"
+#include "language/ItpUtils.h"
+
+namespace zelmora {
+
+namespace {
+
+// The token just read, as a row of the predecessor checks.
+enum TRow : uint8_t { rwOperand, rwSign, rwOperator, rwOpen, rwClose, rwComma, rwEnd };
+// Its predecessor, as a column; signs count as operators.
+enum TColumn : uint8_t { clStart, clNumber, clName, clOperator, clOpen, clClose, clComma };
+
+// An entry that makes the "+" or "-" a sign before its operand.
+constexpr uint8_t ckSign = 255;
+
+// The status each pair raises (0: none). Where a parenthesis count decides instead (")" at the
+// start, "," at the start, the end after "(" or ","), the entry is 0.
+// clang-format off
+constexpr uint8_t PredecessorChecks[7][7] = {
+  //                start   number name  operator "("     ")"  ","
+  /* operand  */ {  0,      5,     5,    0,       0,      5,   0      },
+  /* "+" "-"  */ {  ckSign, 0,     0,    ckSign,  ckSign, 0,   ckSign },
+  /* operator */ {  4,      0,     0,    4,       4,      0,   4      },
+  /* "("      */ {  0,      5,     0,    0,       0,      4,   0      },
+  /* ")"      */ {  0,      0,     0,    4,       4,      0,   4      },
+  /* ","      */ {  0,      0,     0,    4,       4,      0,   4      },
+  /* end      */ {  0,      0,     0,    4,       0,      0,   0      },
+};
+// clang-format on
+
+bool IsSignText(const TToken &Token) { return Token.Text == "+" || Token.Text == "-"; }
+
+TRow RowOf(const TToken &Token) {
+  switch (Token.Kind) {
+  case tkEnd:
+    return rwEnd;
+  case tkNumber:
+  case tkName:
+  case tkCallEnd:
+    return rwOperand;
+  case tkOperator:
+    return IsSignText(Token) ? rwSign : rwOperator;
+  case tkBracket:
+    if (Token.Text == "(")
+      return rwOpen;
+    return Token.Text == ")" ? rwClose : rwComma;
+  }
+  return rwEnd;
+}
+
+// The predecessor of the first token is the empty start token, of kind tkEnd.
+TColumn ColumnOf(const TToken &Token) {
+  switch (Token.Kind) {
+  case tkEnd:
+    return clStart;
+  case tkNumber:
+    return clNumber;
+  case tkName:
+  case tkCallEnd:
+    return clName;
+  case tkOperator:
+    return clOperator;
+  case tkBracket:
+    if (Token.Text == "(")
+      return clOpen;
+    return Token.Text == ")" ? clClose : clComma;
+  }
+  return clStart;
+}
+
+} // namespace
+
+// A name token is an operator word, a known name with its registered count, or unknown
+// (status 6, count 255). Operator words win over names.
+static void ClassifyName(TToken &Token, int32_t &Status) {
+  const std::string_view Name = Token.Text.View();
+  if (IsOperatorWord(Name)) {
+    Token.Kind = tkOperator;
+  } else if (IsKnownName(Name)) {
+    Token.Arg = NameArgCount(Name);
+  } else {
+    Status = stUnknownName;
+    Token.Arg = 255;
+  }
+}
+
+// formula: token* end. "(" and ")" keep a count of open parentheses: a ")" that takes it below
+// 0 raises 1, a "," while it is 0 or less raises 4, the end while it is above 0 raises 2. Every
+// other check compares the token with its predecessor (PredecessorChecks).
+void TExprParser::Scan(std::string_view Text) {
+  ResetStatus();
+  TokenCount = 0;
+  char Buffer[MaxFormulaLength];
+  const size_t Length = NormalizeFormula(Text, Buffer);
+  if (Length > MaxFormulaLength) {
+    // Positions are one byte: the end position after such a text would not fit.
+    Status = stTooLong;
+    ErrorPos = 255;
+    return;
+  }
+  const std::string_view Normalized(Buffer, Length);
+
+  uint8_t P = 1;
+  int32_t OpenCount = 0;
+  TToken Token;
+  do {
+    ReadToken(Token, Normalized, P);
+    if (!IsFatal()) {
+      if (Token.Kind == tkName)
+        ClassifyName(Token, Status);
+      const TRow Row = RowOf(Token);
+      bool CheckPredecessor = true;
+      if (Row == rwOpen) {
+        ++OpenCount;
+      } else if (Row == rwClose && --OpenCount < 0) {
+        Status = stExpectedOpen;
+        CheckPredecessor = false;
+      } else if (Row == rwComma && OpenCount <= 0) {
+        Status = stExpectedOperand;
+      } else if (Row == rwEnd && OpenCount > 0) {
+        Status = stExpectedClose;
+        CheckPredecessor = false;
+      }
+      if (CheckPredecessor) {
+        const uint8_t Check = PredecessorChecks[Row][ColumnOf(GetToken(TokenCount))];
+        if (Check == ckSign) {
+          Token.Arg = 1;
+        } else if (Check != 0) {
+          Status = Check;
+          if (Row == rwEnd)
+            ErrorPos = P; // the position after the text
+        }
+      }
+    }
+    if (TokenCount < MaxItems)
+      Tokens[++TokenCount] = Token;
+    if (TokenCount == MaxItems)
+      Status = stTooComplex;
+    if (Status != stOk && ErrorPos == 0)
+      ErrorPos = static_cast<uint8_t>(P - 1);
+  } while (!IsFatal() && Token.Kind != tkEnd);
+}
+
+} // namespace zelmora

@@ -1,0 +1,214 @@
+// Translate, the second pass: the stored tokens to postfix by operator priority, with every
+// name's argument list marked and counted.
+#include "language/ITParser.h"
+
+namespace zelmora {
+
+namespace {
+
+// The deepest name level; level 0 belongs to no name.
+constexpr int32_t MaxDepth = 20;
+
+struct TNameLevel {
+  uint8_t Registered = 0; ///< The count registered for the name (255: any).
+  uint8_t Counted = 0;    ///< Arguments counted so far.
+  uint8_t NameIndex = 0;  ///< Where the name's item stands in Postfix.
+};
+
+// The working state of one Translate. Every write into Postfix, the stack and the levels is
+// guarded: after status 11 the steps of the token at hand that test nothing still run, and
+// they may close a name and a level past the last item.
+class TTranslation {
+public:
+  explicit TTranslation(TExprParser &Parser) : Parser(Parser) {}
+
+  void Run();
+
+private:
+  TExprParser &Parser;
+  int32_t Out = 1; ///< The next free item of Postfix.
+  TToken Stack[MaxStack + 1] = {};
+  int32_t Top = 1; ///< Stack[1] is the empty bottom entry, kind tkEnd and priority 0.
+  TNameLevel Levels[MaxDepth + 1] = {};
+  int32_t Depth = 0;
+  bool Pending = false; ///< A name was output and no token has said yet whether a list follows.
+
+  [[nodiscard]] bool Fatal() const { return Parser.IsFatal(); }
+  [[nodiscard]] TToken &TopEntry() { return Stack[Top]; }
+
+  void AdvanceOutput();
+  void Emit(const TToken &Item);
+  void Push(const TToken &Token);
+  void PopToOutput();
+  void CloseLevel(uint8_t Count);
+  void ClosePendingName();
+
+  void OnOperator(const TToken &Token);
+  void OnName(const TToken &Token);
+  void OnOpen(TToken &Token);
+  void OnClose();
+  void OnComma();
+  void Finish();
+};
+
+// The output index grows; at 60 or more the output is full (status 11).
+void TTranslation::AdvanceOutput() {
+  ++Out;
+  if (Out >= MaxItems)
+    Parser.Status = stTooManyItems;
+}
+
+void TTranslation::Emit(const TToken &Item) {
+  if (Out <= MaxItems)
+    Parser.Postfix[Out] = Item;
+  AdvanceOutput();
+}
+
+// The stack is full when its top reaches its 20th entry (status 12).
+void TTranslation::Push(const TToken &Token) {
+  if (Top < MaxStack)
+    ++Top;
+  if (Top >= MaxStack)
+    Parser.Status = stStackOverflow;
+  TopEntry() = Token;
+}
+
+// The bottom entry is never popped.
+void TTranslation::PopToOutput() {
+  if (Top <= 1)
+    return;
+  Emit(TopEntry());
+  --Top;
+}
+
+// A call end with Count; the name's item gets the count; a count other than the registered one
+// is status 14 unless the name takes any (255).
+void TTranslation::CloseLevel(uint8_t Count) {
+  const TNameLevel &Level = Levels[Depth];
+  if (Out <= MaxItems) {
+    TPostfixItem &CallEnd = Parser.Postfix[Out];
+    CallEnd = TPostfixItem{};
+    CallEnd.Kind = tkCallEnd;
+    CallEnd.Arg = Count;
+  }
+  if (Level.NameIndex >= 1 && Level.NameIndex <= MaxItems)
+    Parser.Postfix[Level.NameIndex].Arg = Count;
+  if (Level.Registered != 255 && Level.Registered != Count)
+    Parser.Status = stWrongArgCount;
+  if (Depth > 0)
+    --Depth;
+  AdvanceOutput();
+}
+
+void TTranslation::ClosePendingName() {
+  if (!Pending)
+    return;
+  CloseLevel(Levels[Depth].Counted);
+  Pending = false;
+}
+
+// operator: pops every entry that binds at least as tightly, then is pushed; equal priorities
+// group from the left. A sign pops nothing, since its operand is still to come.
+void TTranslation::OnOperator(const TToken &Token) {
+  ClosePendingName();
+  if (Token.Arg == 0) {
+    const uint8_t Priority = TExprParser::TokenPriority(Token);
+    while (!Fatal() && Top > 1 && Priority <= TExprParser::TokenPriority(TopEntry()))
+      PopToOutput();
+  }
+  Push(Token);
+}
+
+// name: opens a level and is output; a "(" right after it opens its argument list.
+void TTranslation::OnName(const TToken &Token) {
+  if (Depth < MaxDepth)
+    ++Depth;
+  Levels[Depth] = TNameLevel{Token.Arg, 0, static_cast<uint8_t>(Out <= MaxItems ? Out : 0)};
+  Emit(Token);
+  Pending = true;
+}
+
+void TTranslation::OnOpen(TToken &Token) {
+  Token.Arg = Pending ? 1 : 0;
+  Push(Token);
+  Pending = false;
+}
+
+// ")": pops down to its "("; when that opened a name's list, the list closes with one more
+// argument than the commas counted.
+void TTranslation::OnClose() {
+  ClosePendingName();
+  while (!Fatal() && Top > 1 && TopEntry().Text != "(")
+    PopToOutput();
+  if (TopEntry().Arg != 0) {
+    ++Levels[Depth].Counted;
+    CloseLevel(Levels[Depth].Counted);
+  }
+  if (Top > 1)
+    --Top;
+  Pending = false;
+}
+
+// ",": only inside a name's argument list (status 3 otherwise); pops down to the list's "("
+// and counts an argument for the innermost open name.
+void TTranslation::OnComma() {
+  ClosePendingName();
+  if (Depth == 0)
+    Parser.Status = stIllegalSymbol;
+  while (!Fatal() && Top > 1 && TopEntry().Text != "(")
+    PopToOutput();
+  ++Levels[Depth].Counted;
+  Pending = false;
+}
+
+// The end: the last name closes, the stack empties, the end item follows. Statuses raised here
+// leave ErrorPos as it is.
+void TTranslation::Finish() {
+  ClosePendingName();
+  while (!Fatal() && TopEntry().Kind != tkEnd && Top > 1)
+    PopToOutput();
+  if (Out <= MaxItems)
+    Parser.Postfix[Out] = TPostfixItem{};
+}
+
+void TTranslation::Run() {
+  for (int32_t I = 1; I <= MaxItems && Parser.Tokens[I].Kind != tkEnd && !Fatal(); ++I) {
+    TToken &Token = Parser.Tokens[I];
+    switch (Token.Kind) {
+    case tkNumber:
+    case tkCallEnd:
+      Emit(Token);
+      break;
+    case tkOperator:
+      OnOperator(Token);
+      break;
+    case tkName:
+      OnName(Token);
+      break;
+    case tkBracket:
+      if (Token.Text == "(")
+        OnOpen(Token);
+      else if (Token.Text == ")")
+        OnClose();
+      else
+        OnComma();
+      break;
+    case tkEnd:
+      break;
+    }
+    if (Parser.Status != stOk && Parser.ErrorPos == 0)
+      Parser.ErrorPos = Token.Pos;
+  }
+  if (!Fatal())
+    Finish();
+}
+
+} // namespace
+
+void TExprParser::Translate() {
+  if (IsFatal())
+    return;
+  TTranslation(*this).Run();
+}
+
+} // namespace zelmora

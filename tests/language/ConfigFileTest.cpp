@@ -1,0 +1,185 @@
+// Tests of the configuration file reader, on the fixture files in tests/fixtures/config.
+#include "language/FuncOper.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string>
+
+using namespace zelmora;
+
+namespace {
+
+const std::string ConfigDir = ZELMORA_FIXTURES "/config/";
+
+// Loads the tables from one configuration file for one test and frees them after it;
+// SyntaxHighlight gets back the value it had.
+class TConfigGuard {
+public:
+  explicit TConfigGuard(const std::string &Path) { LoadNameTables(Path); }
+  TConfigGuard(const TConfigGuard &) = delete;
+  TConfigGuard &operator=(const TConfigGuard &) = delete;
+  ~TConfigGuard() {
+    FreeNameTables();
+    SyntaxHighlight = SavedHighlight;
+  }
+
+private:
+  bool SavedHighlight = SyntaxHighlight;
+};
+
+// The full stored count of Name, or nothing when the name is not in the table.
+std::optional<int32_t> StoredCount(const std::string &Name) {
+  for (void *Item : *NameTable) {
+    const auto *Entry = static_cast<const TNameEntry *>(Item);
+    if (PStrView(Entry->Name) == Name)
+      return Entry->ArgCount;
+  }
+  return std::nullopt;
+}
+
+std::string TempFile(const std::string &Name, const std::string &Content) {
+  const std::string Path = testing::TempDir() + Name;
+  std::ofstream(Path, std::ios::binary) << Content;
+  return Path;
+}
+
+constexpr int32_t BuiltInCount = 11;
+
+} // namespace
+
+TEST(ConfigFileTest, SectionsInAnyCaseWithComments) {
+  SyntaxHighlight = true;
+  TConfigGuard Config(ConfigDir + "sections.cfg");
+  const struct {
+    const char *Name;
+    std::optional<int32_t> Count;
+  } Rows[] = {
+      {"MAX", 2},
+      {"COLON", 3},
+      {"COMMA", 3},
+      {"MINUS", 3},
+      {"TWO", 0},
+      {"ALONE", 0},
+      {"SIN", 1},
+      {"[", 0},
+      {"LATER", 4},
+      {"EARLY", std::nullopt},
+      {"COLOR", std::nullopt},
+  };
+  for (const auto &Row : Rows) {
+    SCOPED_TRACE(Row.Name);
+    EXPECT_EQ(StoredCount(Row.Name), Row.Count);
+  }
+  EXPECT_EQ(NameTable->Count, BuiltInCount + 8);
+  EXPECT_TRUE(IsOperatorWord("MOD"));
+  EXPECT_TRUE(IsOperatorWord("[ FUNCTIONS ]"));
+  EXPECT_EQ(OperatorTable->Count, 2);
+  EXPECT_FALSE(SyntaxHighlight);
+}
+
+TEST(ConfigFileTest, CountsInEveryNotation) {
+  TConfigGuard Config(ConfigDir + "counts.cfg");
+  const struct {
+    const char *Name;
+    int32_t Count;
+    int Reported; // NameArgCount: the low 8 bits
+  } Rows[] = {
+      {"DEC", 12, 12},    {"PLUS", 7, 7},      {"ZEROS", 9, 9},      {"DOLLAR", 31, 31},
+      {"XHEX", 16, 16},   {"ZEROX", 16, 16},   {"LOWER", 26, 26},    {"MAXINT", INT32_MAX, 255},
+      {"OVER", 0, 0},     {"HEXNEG", -1, 255}, {"HEXOVER", 0, 0},    {"EMPTYHEX", 0, 0},
+      {"SIGNONLY", 0, 0}, {"WORD", 0, 0},      {"DOUBLESIGN", 0, 0}, {"TRAILING", 0, 0},
+      {"N256", 256, 0},   {"N300", 300, 44},   {"ANY", 255, 255},
+  };
+  for (const auto &Row : Rows) {
+    SCOPED_TRACE(Row.Name);
+    EXPECT_EQ(StoredCount(Row.Name), Row.Count);
+    EXPECT_EQ(NameArgCount(Row.Name), Row.Reported);
+  }
+  EXPECT_EQ(NameTable->Count, BuiltInCount + 19) << "lines with an empty name are skipped";
+}
+
+TEST(ConfigFileTest, CrLfLineEnds) {
+  SyntaxHighlight = true;
+  TConfigGuard Config(ConfigDir + "crlf.cfg");
+  EXPECT_EQ(StoredCount("CR"), 2);
+  EXPECT_TRUE(IsOperatorWord("DIV"));
+  EXPECT_FALSE(SyntaxHighlight);
+}
+
+TEST(ConfigFileTest, FilesThatAddNothing) {
+  for (const std::string &Path : {ConfigDir + "no-headers.cfg", ConfigDir + "missing.cfg",
+                                  ConfigDir /* a folder: opened, but reading fails */}) {
+    SCOPED_TRACE(Path);
+    SyntaxHighlight = true;
+    TConfigGuard Config(Path);
+    EXPECT_EQ(NameTable->Count, BuiltInCount);
+    EXPECT_EQ(OperatorTable->Count, 0);
+    EXPECT_TRUE(SyntaxHighlight);
+  }
+}
+
+TEST(ConfigFileTest, LongLinesAndOddBytes) {
+  const std::string Long(300, 'L');
+  const std::string Path = TempFile("odd.cfg", "[FUNCTIONS]\n   " + Long + "\n[OPERATORS]\nA" +
+                                                   std::string(1, '\0') + "B\nC\rD\n");
+  TConfigGuard Config(Path);
+  EXPECT_EQ(StoredCount(Long.substr(0, 255)), 0) << "the first 255 characters after the blanks";
+  EXPECT_TRUE(IsOperatorWord(std::string("A\0B", 3)));
+  EXPECT_TRUE(IsOperatorWord("C\rD")) << "a CR inside a line is an ordinary byte";
+  std::remove(Path.c_str());
+}
+
+TEST(ConfigFileTest, SyntaxSetting) {
+  const struct {
+    const char *Line;
+    std::optional<bool> Highlight; // nothing: unchanged
+  } Rows[] = {
+      {"SYNTAX = OFF", false},
+      {"SYNTAX=1", true},
+      {"SYNTAX = NONE", true},
+      {"SYNTAX = TRUE", true},
+      {"SYNTAX = FALSE", false},
+      {"SYNTAX = 0", false},
+      {"SYNTAX = 10", true},
+      {"SYNTAX = OFF=ON", true},
+      {"SYNTAX = YES", std::nullopt},
+      {"SYNTAX OFF", std::nullopt},
+      {"HIGHLIGHT = OFF", std::nullopt},
+      {"MY SYNTAX IS = ON", true},
+      {"OFF = SYNTAX", std::nullopt},
+  };
+  const bool Saved = SyntaxHighlight;
+  for (const auto &Row : Rows)
+    for (const bool Start : {false, true}) {
+      SCOPED_TRACE(testing::Message() << Row.Line << " from " << Start);
+      SyntaxHighlight = Start;
+      ApplySettingLine(Row.Line);
+      EXPECT_EQ(SyntaxHighlight, Row.Highlight.value_or(Start));
+    }
+  SyntaxHighlight = Saved;
+}
+
+TEST(ConfigFileTest, LaterSyntaxLineDecidesAndTheValueOutlivesTheTables) {
+  const std::string Path = TempFile("twice.cfg", "[SETTINGS]\nsyntax = off\nsyntax = on\n");
+  const bool Saved = SyntaxHighlight;
+  SyntaxHighlight = false;
+  LoadNameTables(Path);
+  FreeNameTables();
+  EXPECT_TRUE(SyntaxHighlight);
+  LoadNameTables(""); // no file: the value stays
+  FreeNameTables();
+  EXPECT_TRUE(SyntaxHighlight);
+  SyntaxHighlight = Saved;
+  std::remove(Path.c_str());
+}
+
+TEST(ConfigFileTest, OperatorWordsWinOverFunctions) {
+  const std::string Path = TempFile("word.cfg", "[OPERATORS]\nsin\n[FUNCTIONS]\nmod 2\n");
+  TConfigGuard Config(Path);
+  EXPECT_TRUE(IsOperatorWord("SIN"));
+  EXPECT_TRUE(IsKnownName("MOD")) << "both tables hold it; the translator asks for words first";
+  std::remove(Path.c_str());
+}
