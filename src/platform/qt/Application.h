@@ -1,0 +1,44 @@
+// The application object's services on Qt: title, help-file name, screen cursor, beep, and the
+// last-resort report of an exception that reached the event loop.
+#ifndef ZELMORA_PLATFORM_QT_APPLICATION_H
+#define ZELMORA_PLATFORM_QT_APPLICATION_H
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace zelmora {
+
+/// Screen cursor shapes, with the classic codes.
+enum TCursor : int16_t { crDefault = 0, crHourGlass = -11 };
+
+/// Sets the application's title (the Qt application name; window captions keep their own text).
+void SetApplicationTitle(std::string_view Title);
+[[nodiscard]] std::string ApplicationTitle();
+/// Sets the name of the application's help file; empty at start.
+void SetApplicationHelpFile(std::string_view File);
+[[nodiscard]] std::string ApplicationHelpFile();
+
+/// Shows \p Cursor over every window of the application: the hourglass as an override
+/// cursor, crDefault takes it back. Setting the shape in force changes nothing.
+void SetScreenCursor(TCursor Cursor);
+[[nodiscard]] TCursor ScreenCursor();
+/// Called with each new shape that SetScreenCursor puts in force; empty to stop.
+void SetScreenCursorObserver(std::function<void(TCursor)> Observer);
+
+/// The default system beep; \p Type is accepted for the classic signature and ignored.
+void MessageBeep(uint32_t Type);
+/// Called after every MessageBeep; empty to stop.
+void SetBeepObserver(std::function<void()> Observer);
+
+/// Tells the user about \p Error in a message box over \p Window without blocking: the
+/// platform's handling of an exception that a handler let pass.
+void ShowException(QWidget *Window, const std::exception &Error);
+
+} // namespace zelmora
+
+#endif

@@ -1,0 +1,116 @@
+// The help window over QTextBrowser.
+#include "platform/qt/Help.h"
+
+#include "platform/RunTime.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace zelmora {
+
+// A help file larger than this is not a help file; refusing it keeps a stray file from
+// filling the memory.
+static constexpr qint64 MaxHelpFileSize = 16 * 1024 * 1024;
+
+// The help window of a nil owner.
+static QPointer<THelpWindow> UnownedHelpWindow;
+
+static QString AnchorOf(uintptr_t Context) { return QStringLiteral("context-%1").arg(Context); }
+
+static void TellUser(QWidget *Window, const QString &Text) {
+  auto *Box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), Text,
+                              QMessageBox::Ok, Window);
+  Box->setObjectName(QStringLiteral("HelpMessage"));
+  Box->setAttribute(Qt::WA_DeleteOnClose);
+  Box->open();
+}
+
+// The file's text, or a null string when it cannot be read.
+static QString ReadHelpFile(const QString &Path) {
+  QFile File(Path);
+  if (!File.open(QIODevice::ReadOnly) || File.size() > MaxHelpFileSize)
+    return {};
+  const QByteArray Bytes = File.read(MaxHelpFileSize);
+  QString Text = QString::fromUtf8(Bytes);
+  if (Text.isNull())
+    Text = QStringLiteral("");
+  return Text;
+}
+
+THelpWindow::THelpWindow(QWidget *Owner, const QString &Path) : QTextBrowser(Owner), FPath(Path) {
+  setWindowFlag(Qt::Window);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("HelpWindow"));
+  setOpenExternalLinks(false);
+  resize(600, 520);
+}
+
+bool THelpWindow::ShowTopic(uintptr_t Context) {
+  const QString Html = ReadHelpFile(FPath);
+  if (Html.isNull() || !Html.contains(QStringLiteral("name=\"%1\"").arg(AnchorOf(Context))))
+    return false;
+  setHtml(Html);
+  FContext = Context;
+  const QString Title = documentTitle();
+  setWindowTitle(Title.isEmpty() ? QCoreApplication::applicationName() : Title);
+  scrollToAnchor(AnchorOf(Context));
+  return true;
+}
+
+std::string HelpFilePath(const std::string &File) {
+  if (File.empty() || QFileInfo(QString::fromStdString(File)).isAbsolute())
+    return File;
+  return ExecutableDir() + File;
+}
+
+THelpWindow *HelpWindowOf(QWidget *Window) {
+  if (!Window)
+    return UnownedHelpWindow;
+  return Window->findChild<THelpWindow *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+static bool ShowContext(QWidget *Window, const QString &Path, uintptr_t Context) {
+  if (!QFileInfo(Path).isFile()) {
+    TellUser(Window, QStringLiteral("Не найден файл справки:\n%1").arg(Path));
+    return false;
+  }
+  THelpWindow *Help = HelpWindowOf(Window);
+  if (Help && Help->FilePath() != Path) {
+    delete Help;
+    Help = nullptr;
+  }
+  const bool Fresh = !Help;
+  if (Fresh)
+    Help = new THelpWindow(Window, Path);
+  if (!Help->ShowTopic(Context)) {
+    if (Fresh)
+      delete Help;
+    TellUser(Window, QStringLiteral("В файле справки %1 нет раздела %2.").arg(Path).arg(Context));
+    return false;
+  }
+  if (!Window)
+    UnownedHelpWindow = Help;
+  Help->show();
+  Help->raise();
+  Help->activateWindow();
+  return true;
+}
+
+bool WinHelp(QWidget *Window, const std::string &File, uint32_t Command, uintptr_t Data) {
+  const QString Path = QString::fromStdString(HelpFilePath(File));
+  switch (Command) {
+  case HELP_CONTEXT:
+    return ShowContext(Window, Path, Data);
+  case HELP_QUIT:
+    if (THelpWindow *Help = HelpWindowOf(Window); Help && Help->FilePath() == Path)
+      delete Help;
+    return true;
+  default:
+    return false;
+  }
+}
+
+} // namespace zelmora

@@ -1,0 +1,52 @@
+// Context help: WinHelp shows a topic of an HTML help file in a help window of its own.
+//
+// A help file is HTML (UTF-8) whose topics start with an anchor named "context-N", N being the
+// topic's context number. The file is looked for beside the executable.
+#ifndef ZELMORA_PLATFORM_QT_HELP_H
+#define ZELMORA_PLATFORM_QT_HELP_H
+
+#include <QTextBrowser>
+
+#include <cstdint>
+#include <string>
+
+namespace zelmora {
+
+/// Commands of WinHelp.
+inline constexpr uint32_t HELP_CONTEXT = 0x0001; ///< Show the topic whose context number is Data.
+inline constexpr uint32_t HELP_QUIT = 0x0002;    ///< The file is no longer needed: close it.
+
+/// The help window that WinHelp opened for one window; it closes (and is deleted) with it.
+class THelpWindow : public QTextBrowser {
+  Q_OBJECT
+
+public:
+  THelpWindow(QWidget *Owner, const QString &Path);
+  /// The help file shown.
+  [[nodiscard]] const QString &FilePath() const { return FPath; }
+  /// The context number of the topic shown last.
+  [[nodiscard]] uintptr_t Context() const { return FContext; }
+  /// Loads the file again and scrolls to the topic of \p Context; false, showing nothing new,
+  /// when the file cannot be read or has no such topic.
+  bool ShowTopic(uintptr_t Context);
+
+private:
+  QString FPath;
+  uintptr_t FContext = 0;
+};
+
+/// \p File itself when it is absolute; otherwise the same name in the executable's folder.
+[[nodiscard]] std::string HelpFilePath(const std::string &File);
+
+/// HELP_CONTEXT: shows the topic with context number \p Data of \p File in the help window of
+/// \p Window (created on first use, raised afterwards); a missing file or topic gives the user a
+/// message box instead and false. HELP_QUIT: closes that help window if it shows \p File.
+/// Any other command does nothing and gives false. \p Window may be nil.
+bool WinHelp(QWidget *Window, const std::string &File, uint32_t Command, uintptr_t Data);
+
+/// The open help window of \p Window; nil when there is none.
+[[nodiscard]] THelpWindow *HelpWindowOf(QWidget *Window);
+
+} // namespace zelmora
+
+#endif

@@ -1,0 +1,27 @@
+// Hints "short|long": the part before the first "|" is the widget's tooltip, with the error
+// marker (character 127) drawn as a visible glyph; the raw hint stays readable.
+#ifndef ZELMORA_PLATFORM_QT_HINTS_H
+#define ZELMORA_PLATFORM_QT_HINTS_H
+
+#include <QString>
+
+class QWidget;
+
+namespace zelmora {
+
+/// The character that marks a place in a hint.
+inline constexpr char16_t HintMarker = 127;
+/// The glyph the tooltip shows for HintMarker: it points back at the character before it.
+inline constexpr char16_t HintMarkerGlyph = 0x25C0;
+
+/// Gives \p Target the hint \p Hint: its tooltip becomes ShortHint(Hint), HTML-escaped, with
+/// each HintMarker shown as HintMarkerGlyph; an empty short hint removes the tooltip.
+void SetHint(QWidget *Target, const QString &Hint);
+/// The raw hint last given to \p Target; empty when none.
+[[nodiscard]] QString Hint(const QWidget *Target);
+/// The text before the first "|" of \p Hint; the whole text when it has none.
+[[nodiscard]] QString ShortHint(const QString &Hint);
+
+} // namespace zelmora
+
+#endif

@@ -1,0 +1,93 @@
+// Tests of WinHelp: topics by context number, HELP_QUIT, missing files and topics.
+#include "platform/qt/Help.h"
+
+#include "platform/RunTime.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+using namespace zelmora;
+
+namespace {
+
+class HelpTest : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Dir.isValid());
+    Path = Dir.filePath(QStringLiteral("TEST.HLP")).toStdString();
+    std::ofstream(Path) << "<html><head><title>Test help</title></head><body>"
+                           "<a name=\"context-1\"></a><h1>One</h1>"
+                           "<a name=\"context-2\"></a><h1>Two</h1></body></html>";
+  }
+  void TearDown() override {
+    for (QWidget *Top : QApplication::topLevelWidgets())
+      if (Top->objectName() == QStringLiteral("HelpMessage"))
+        delete Top;
+  }
+  /// The warning boxes WinHelp left open over Window.
+  QMessageBox *Message() const {
+    return Window.findChild<QMessageBox *>(QStringLiteral("HelpMessage"));
+  }
+
+  QTemporaryDir Dir;
+  std::string Path;
+  QWidget Window;
+};
+
+} // namespace
+
+TEST_F(HelpTest, ContextShowsTheTopicAndQuitClosesIt) {
+  ASSERT_TRUE(WinHelp(&Window, Path, HELP_CONTEXT, 2));
+  QPointer<THelpWindow> Help = HelpWindowOf(&Window);
+  ASSERT_TRUE(Help);
+  EXPECT_TRUE(Help->isVisible());
+  EXPECT_EQ(Help->Context(), 2u);
+  EXPECT_EQ(Help->windowTitle(), QStringLiteral("Test help"));
+  EXPECT_TRUE(Help->toPlainText().contains(QStringLiteral("Two")));
+
+  // A second call reuses the window.
+  ASSERT_TRUE(WinHelp(&Window, Path, HELP_CONTEXT, 1));
+  EXPECT_EQ(HelpWindowOf(&Window), Help.data());
+  EXPECT_EQ(Help->Context(), 1u);
+
+  // HELP_QUIT for another file leaves it; for its own file closes it.
+  EXPECT_TRUE(
+      WinHelp(&Window, Dir.filePath(QStringLiteral("OTHER.HLP")).toStdString(), HELP_QUIT, 0));
+  EXPECT_TRUE(Help);
+  EXPECT_TRUE(WinHelp(&Window, Path, HELP_QUIT, 0));
+  EXPECT_FALSE(Help);
+  EXPECT_EQ(HelpWindowOf(&Window), nullptr);
+  EXPECT_EQ(Message(), nullptr);
+}
+
+TEST_F(HelpTest, MissingFileOrTopicTellsTheUser) {
+  const std::string Missing = Dir.filePath(QStringLiteral("NONE.HLP")).toStdString();
+  EXPECT_FALSE(WinHelp(&Window, Missing, HELP_CONTEXT, 2));
+  EXPECT_EQ(HelpWindowOf(&Window), nullptr);
+  ASSERT_NE(Message(), nullptr);
+  EXPECT_TRUE(Message()->text().contains(QString::fromStdString(Missing)));
+  delete Message();
+
+  EXPECT_FALSE(WinHelp(&Window, Path, HELP_CONTEXT, 7));
+  EXPECT_EQ(HelpWindowOf(&Window), nullptr);
+  ASSERT_NE(Message(), nullptr);
+  EXPECT_TRUE(Message()->text().contains(QStringLiteral("7")));
+}
+
+TEST_F(HelpTest, QuitWithoutHelpAndUnknownCommandsAreHarmless) {
+  EXPECT_TRUE(WinHelp(&Window, Path, HELP_QUIT, 0));
+  EXPECT_FALSE(WinHelp(&Window, Path, 0x0F, 0));
+  EXPECT_EQ(HelpWindowOf(&Window), nullptr);
+}
+
+TEST(HelpPathTest, RelativeNamesAreLookedForBesideTheExecutable) {
+  EXPECT_EQ(HelpFilePath("ZELMORA.HLP"), ExecutableDir() + "ZELMORA.HLP");
+  EXPECT_EQ(HelpFilePath("/tmp/X.HLP"), "/tmp/X.HLP");
+}
