@@ -1,0 +1,116 @@
+// TQtCanvas: the drawing canvas over QPainter and QFontMetrics, on any QPaintDevice.
+//
+// The stand-in layer's canvas: the paint box draws on a widget through it, the renderer on a
+// QImage (PNG) or a QSvgGenerator (SVG). It keeps the classic canvas semantics of TCanvas, with
+// device pixels whose centres lie at half-integer Qt coordinates, so raster and vector output
+// cover the same pixels.
+#ifndef ZELMORA_PLATFORM_QT_QTCANVAS_H
+#define ZELMORA_PLATFORM_QT_QTCANVAS_H
+
+#include "platform/Canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+class QPainter;
+
+namespace zelmora {
+
+/// A TCanvas that measures with its current font at any time and draws on a QPainter while
+/// one is set.
+///
+/// Measuring needs no painter: the dialog lays a formula out outside paint events. Each of the
+/// sixteen font styles keeps its own QFont and QFontMetrics, so a style switch costs no font
+/// lookup, and text widths are cached by style and text until the font changes.
+///
+/// Drawing: lines, arcs and outlines use a cosmetic pen one pixel wide without antialiasing,
+/// as the classic canvas draws; text is antialiased. With no painter set, drawing calls only
+/// move the current position.
+class TQtCanvas : public TCanvas {
+public:
+  /// Measures with \p Font; its own bold, italic, underline and strike-out are replaced by the
+  /// canvas's font style, regular at start.
+  explicit TQtCanvas(const QFont &Font);
+  ~TQtCanvas() override;
+
+  /// Replaces the font (keeping the font style) and forgets every cached width.
+  void SetFont(const QFont &Font);
+  /// The font in the current style.
+  [[nodiscard]] const QFont &Font() const { return FFonts[FStyle]; }
+  /// The colour of text; black at start.
+  [[nodiscard]] TColor FontColor() const { return FFontColor; }
+  void SetFontColor(TColor Color);
+
+  /// Draws from now on with \p Painter (not owned; it must stay active until replaced) after
+  /// giving it the canvas's font, pen and brush; nil stops drawing.
+  void SetPainter(QPainter *Painter);
+  [[nodiscard]] QPainter *Painter() const { return FPainter; }
+
+  [[nodiscard]] TFontStyles FontStyle() const override { return FStyle; }
+  void SetFontStyle(TFontStyles Style) override;
+  [[nodiscard]] TColor PenColor() const override { return FPenColor; }
+  void SetPenColor(TColor Color) override;
+  [[nodiscard]] TBrushStyle BrushStyle() const override { return FBrushStyle; }
+  void SetBrushStyle(TBrushStyle Style) override;
+  [[nodiscard]] TColor BrushColor() const override { return FBrushColor; }
+  void SetBrushColor(TColor Color) override;
+  [[nodiscard]] TBkMode BkMode() const override { return FBkMode; }
+  void SetBkMode(TBkMode Mode) override { FBkMode = Mode; }
+
+  /// The advance width of \p Text (bytes of the code page) in the current font; cached.
+  [[nodiscard]] int32_t TextWidth(std::string_view Text) const override;
+  /// Ascent + descent of the current font, whatever \p Text is.
+  [[nodiscard]] int32_t TextHeight(std::string_view Text) const override;
+
+  void TextOut(int32_t X, int32_t Y, std::string_view Text) override;
+  void Arc(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3, int32_t X4,
+           int32_t Y4) override;
+  void MoveTo(int32_t X, int32_t Y) override;
+  void LineTo(int32_t X, int32_t Y) override;
+  void Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) override;
+
+private:
+  static constexpr size_t StyleCount = 16;
+  /// Cached widths beyond this many texts of one style are dropped together, so that a long
+  /// session of distinct texts cannot grow the cache without bound.
+  static constexpr size_t MaxCachedWidths = 4096;
+
+  struct TTextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view Text) const { return std::hash<std::string_view>{}(Text); }
+  };
+  using TWidthCache = std::unordered_map<std::string, int32_t, TTextHash, std::equal_to<>>;
+
+  enum TPainterPen : uint8_t { ppUnknown, ppLines, ppText };
+
+  const QFontMetrics &Metrics() const;
+  /// Gives the painter the pen of lines or of text unless it has it already.
+  void UsePen(TPainterPen Pen);
+  /// Fills the pixels X .. X + Width - 1, Y .. Y + Height - 1 with \p Color.
+  void FillPixels(int64_t X, int64_t Y, int64_t Width, int64_t Height, TColor Color) const;
+
+  std::array<QFont, StyleCount> FFonts;
+  mutable std::array<std::optional<QFontMetrics>, StyleCount> FMetrics;
+  mutable std::array<TWidthCache, StyleCount> FWidths;
+  TFontStyles FStyle = 0;
+  TColor FFontColor = clBlack;
+  TColor FPenColor = clBlack;
+  TBrushStyle FBrushStyle = bsSolid;
+  TColor FBrushColor = clWhite;
+  TBkMode FBkMode = OPAQUE;
+  int32_t FPenX = 0;
+  int32_t FPenY = 0;
+  QPainter *FPainter = nullptr;
+  TPainterPen FPainterPen = ppUnknown;
+};
+
+} // namespace zelmora
+
+#endif
