@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -41,7 +43,7 @@ std::optional<int32_t> StoredCount(const std::string &Name) {
 }
 
 std::string TempFile(const std::string &Name, const std::string &Content) {
-  const std::string Path = testing::TempDir() + Name;
+  const std::string Path = testing::TempDir() + std::to_string(getpid()) + "-" + Name;
   std::ofstream(Path, std::ios::binary) << Content;
   return Path;
 }

@@ -1,0 +1,48 @@
+// The renderer's output formats: what each receives for one formula, and where each is found.
+//
+// A format is one function in a file of its own (JsonFormat.cpp for json); the table in
+// Formats.cpp names the formats that exist. A format that is known by name but not in the
+// table is refused as not available.
+#ifndef ZELMORA_RENDER_FORMATS_H
+#define ZELMORA_RENDER_FORMATS_H
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace zelmora {
+
+class TExprParser;
+
+/// The renderer's settings from its command line.
+struct TRenderOptions {
+  std::string Format = "json";  ///< json, ascii, svg, png or trace.
+  std::string Metrics = "cell"; ///< cell (the character-cell defaults) or font.
+  std::string OutputPath;       ///< -o FILE; empty for standard output.
+  std::string Variables = "X";  ///< The variable names handed to RegisterVariables.
+  std::string ConfigPath;       ///< The configuration file; empty with --no-config.
+};
+
+/// One formula after Scan and, unless Scan's status was fatal, Translate.
+struct TFormulaResult {
+  std::string_view Text;     ///< The formula as given, Windows-1251 bytes.
+  const TExprParser &Parser; ///< Status, ErrorPos, Tokens and Postfix.
+  const TRenderOptions &Options;
+};
+
+/// Writes the result of one formula to an output stream.
+using TFormatWriter = void (*)(const TFormulaResult &Result, std::ostream &Out);
+
+/// The format names the command line accepts, available or not.
+inline constexpr std::string_view KnownFormats[] = {"json", "ascii", "svg", "png", "trace"};
+
+/// The writer of the format \p Name; nil when the format is not available.
+[[nodiscard]] TFormatWriter FindFormat(std::string_view Name);
+
+/// json: one line per formula with the text, the normalised text, status, message, position,
+/// tokens, postfix and tree. Bytes above 127 are written as \u00XX of the byte's value.
+void WriteJson(const TFormulaResult &Result, std::ostream &Out);
+
+} // namespace zelmora
+
+#endif

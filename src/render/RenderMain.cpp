@@ -1,0 +1,139 @@
+// zelmora-render: checks and renders formulas from the command line, one formula as an
+// argument or one per line of standard input.
+#include "render/Formats.h"
+
+#include "language/FuncOper.h"
+#include "language/ITParser.h"
+#include "platform/RunTime.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+using namespace zelmora;
+
+namespace {
+
+/// Exit statuses: the translator's verdict, or bad usage.
+enum : int {
+  exOk = 0,      ///< Status 0.
+  exWarning = 1, ///< Status 6 or 14: drawn, but not accepted.
+  exFatal = 2,   ///< A fatal status.
+  exUsage = 64,  ///< Bad usage: a one-line error on standard error.
+};
+
+int ExitStatusOf(const TExprParser &Parser) {
+  if (Parser.Status == stOk)
+    return exOk;
+  return Parser.IsFatal() ? exFatal : exWarning;
+}
+
+int UsageError(std::string Message) {
+  std::replace(Message.begin(), Message.end(), '\n', ' ');
+  std::cerr << "zelmora-render: " << Message << '\n';
+  return exUsage;
+}
+
+// Loads the name tables for one run and frees them on every way out.
+class TNameTablesScope {
+public:
+  explicit TNameTablesScope(const TRenderOptions &Options) {
+    LoadNameTables(Options.ConfigPath); // an unreadable file is silently no file
+    RegisterVariables(Options.Variables);
+  }
+  TNameTablesScope(const TNameTablesScope &) = delete;
+  TNameTablesScope &operator=(const TNameTablesScope &) = delete;
+  ~TNameTablesScope() { FreeNameTables(); }
+};
+
+// Translates one formula as the dialog does and writes it in the chosen format.
+int RenderFormula(std::string_view Text, const TRenderOptions &Options, TFormatWriter Write,
+                  std::ostream &Out) {
+  TExprParser Parser;
+  Parser.Scan(Text);
+  if (!Parser.IsFatal())
+    Parser.Translate();
+  Write(TFormulaResult{Text, Parser, Options}, Out);
+  const int Status = ExitStatusOf(Parser);
+  Parser.Done();
+  return Status;
+}
+
+// Batch mode: one formula per line, LF or CR LF; the exit status is the largest of all.
+int RenderLines(std::istream &In, const TRenderOptions &Options, TFormatWriter Write,
+                std::ostream &Out) {
+  int Status = exOk;
+  std::string Line;
+  while (std::getline(In, Line)) {
+    if (!Line.empty() && Line.back() == '\r')
+      Line.pop_back();
+    Status = std::max(Status, RenderFormula(Line, Options, Write, Out));
+  }
+  return Status;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  std::ios::sync_with_stdio(false);
+  TRenderOptions Options;
+  std::string ConfigPath;
+  std::optional<std::string> Formula;
+
+  CLI::App App{"Checks formulas and shows their tokens, postfix form and drawing. Without "
+               "FORMULA, reads one formula per line from standard input.",
+               "zelmora-render"};
+  App.set_version_flag("--version", "zelmora-render " ZELMORA_VERSION);
+  App.add_option("--vars", Options.Variables, "Variable names, separated by blanks or commas")
+      ->type_name("NAMES")
+      ->default_str("X");
+  auto *Config = App.add_option("--config", ConfigPath,
+                                "Configuration file (default: formula.cfg beside the program)")
+                     ->type_name("FILE");
+  bool NoConfig = false;
+  App.add_flag("--no-config", NoConfig, "Read no configuration file")->excludes(Config);
+  App.add_option("--format", Options.Format, "Output format")
+      ->check(
+          CLI::IsMember(std::vector<std::string>(std::begin(KnownFormats), std::end(KnownFormats))))
+      ->default_str("json");
+  App.add_option("--metrics", Options.Metrics, "Measuring: character cells or the paint-box font")
+      ->check(CLI::IsMember({"cell", "font"}))
+      ->default_str("cell");
+  App.add_option("-o", Options.OutputPath, "Write to FILE instead of standard output")
+      ->type_name("FILE");
+  App.add_option("FORMULA", Formula, "The formula; put -- before one that begins with -")
+      ->type_name("");
+  try {
+    App.parse(argc, argv);
+  } catch (const CLI::Success &Done) {
+    return App.exit(Done); // --help, --version
+  } catch (const CLI::ParseError &Error) {
+    return UsageError(std::string(Error.what()) + " (see --help)");
+  }
+
+  const TFormatWriter Write = FindFormat(Options.Format);
+  if (Write == nullptr)
+    return UsageError("format " + Options.Format + " is not available yet");
+  if (Options.Metrics != "cell")
+    return UsageError("--metrics " + Options.Metrics + " is not available yet");
+  if (!NoConfig)
+    Options.ConfigPath = Config->count() > 0 ? ConfigPath : ExecutableDir() + "formula.cfg";
+
+  std::ofstream File;
+  if (!Options.OutputPath.empty()) {
+    File.open(Options.OutputPath, std::ios::binary);
+    if (!File.is_open())
+      return UsageError("cannot write " + Options.OutputPath);
+  }
+  std::ostream &Out = File.is_open() ? File : std::cout;
+
+  const TNameTablesScope Tables(Options);
+  const int Status = Formula ? RenderFormula(*Formula, Options, Write, Out)
+                             : RenderLines(std::cin, Options, Write, Out);
+  Out.flush();
+  return Status;
+}

@@ -1,0 +1,273 @@
+// Tests of zelmora-render, run as a program: batch mode, exit statuses, the worked examples'
+// postfix, the options and bad usage.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string Renderer = ZELMORA_BIN_DIR "/zelmora-render";
+const std::string WordsConfig = ZELMORA_FIXTURES "/render/words.cfg";
+
+struct TRun {
+  int Exit = -1;
+  std::string Out;
+  std::string Err;
+};
+
+std::string Quoted(const std::string &Arg) {
+  std::string Result = "'";
+  for (const char C : Arg)
+    Result += C == '\'' ? std::string("'\\''") : std::string(1, C);
+  return Result + "'";
+}
+
+std::string ReadFile(const std::string &Path) {
+  std::ifstream File(Path, std::ios::binary);
+  std::ostringstream Text;
+  Text << File.rdbuf();
+  return Text.str();
+}
+
+// Runs the renderer with Args and Input on its standard input.
+TRun RunRenderer(const std::vector<std::string> &Args, const std::string &Input = "") {
+  // Per process: ctest runs the tests of this file side by side.
+  const std::string Base = testing::TempDir() + "render-" + std::to_string(getpid());
+  const std::string In = Base + ".in", Out = Base + ".out", Err = Base + ".err";
+  std::ofstream(In, std::ios::binary) << Input;
+  std::string Command = Quoted(Renderer);
+  for (const std::string &Arg : Args)
+    Command += " " + Quoted(Arg);
+  Command += " <" + In + " >" + Out + " 2>" + Err;
+  const int Status = std::system(Command.c_str());
+  TRun Result{WIFEXITED(Status) ? WEXITSTATUS(Status) : -1, ReadFile(Out), ReadFile(Err)};
+  for (const std::string &Path : {In, Out, Err})
+    std::remove(Path.c_str());
+  return Result;
+}
+
+std::vector<nlohmann::json> JsonLines(const std::string &Out) {
+  std::vector<nlohmann::json> Lines;
+  std::istringstream Stream(Out);
+  for (std::string Line; std::getline(Stream, Line);)
+    Lines.push_back(nlohmann::json::parse(Line));
+  return Lines;
+}
+
+// Postfix written as in 'SIN[1] X[0] END[0] END[1] 1 +', without the end item.
+std::string PostfixLine(const nlohmann::json &Postfix) {
+  std::string Line;
+  for (const auto &Item : Postfix) {
+    const std::string Kind = Item["kind"];
+    const std::string Text = Item["text"];
+    const std::string Arg = std::to_string(Item["arg"].get<int>());
+    if (Kind == "end")
+      break;
+    if (!Line.empty())
+      Line += ' ';
+    if (Kind == "name")
+      Line += Text + "[" + Arg + "]";
+    else if (Kind == "callEnd")
+      Line += "END[" + Arg + "]";
+    else
+      Line += Text + (Kind == "operator" && Arg != "0" ? "u" : "");
+  }
+  return Line;
+}
+
+int CountLines(const std::string &Text) {
+  return static_cast<int>(std::count(Text.begin(), Text.end(), '\n'));
+}
+
+} // namespace
+
+TEST(RenderTest, WorkedExamplesInBatchMode) {
+  const struct {
+    const char *Text;
+    const char *Postfix;
+    int Status;
+    int ErrorPos;
+  } Rows[] = {
+      {"SIN(X)+1", "SIN[1] X[0] END[0] END[1] 1 +", 0, 0},
+      {"-X*2", "X[0] END[0] -u 2 *", 0, 0},
+      {"X*-2", "X[0] END[0] 2 -u *", 0, 0},
+      {"2- -3", "2 3 -u -", 0, 0},
+      {"-(X+1)", "X[0] END[0] 1 + -u", 0, 0},
+      {"ABS(-X)", "ABS[1] X[0] END[0] -u END[1]", 0, 0},
+      {"SQRT(SQR(X)+1)/2", "SQRT[1] SQR[1] X[0] END[0] END[1] 1 + END[1] 2 /", 0, 0},
+      {"X SHL 2 + 1", "X[0] END[0] 2 SHL 1 +", 0, 0},
+      {"SIN(X,X)", "SIN[2] X[0] END[0] X[0] END[0] END[2]", 14, 8},
+      {"X(1)", "X[1] 1 END[1]", 14, 4},
+      {"SIN", "SIN[0] END[0]", 14, 0},
+  };
+  std::string Input;
+  for (const auto &Row : Rows)
+    Input += std::string(Row.Text) + "\r\n"; // CR LF line ends
+  const TRun Result = RunRenderer({"--config", WordsConfig}, Input);
+  EXPECT_EQ(Result.Exit, 1) << "the largest: status 14";
+  EXPECT_EQ(Result.Err, "");
+  const std::vector<nlohmann::json> Lines = JsonLines(Result.Out);
+  ASSERT_EQ(Lines.size(), std::size(Rows));
+  for (size_t I = 0; I < Lines.size(); ++I) {
+    SCOPED_TRACE(Rows[I].Text);
+    EXPECT_EQ(Lines[I]["text"], Rows[I].Text);
+    EXPECT_EQ(PostfixLine(Lines[I]["postfix"]), Rows[I].Postfix);
+    EXPECT_EQ(Lines[I]["postfix"].back()["kind"], "end");
+    EXPECT_EQ(Lines[I]["status"], Rows[I].Status);
+    EXPECT_EQ(Lines[I]["errorPos"], Rows[I].ErrorPos);
+    EXPECT_EQ(Lines[I]["fatal"], false);
+  }
+}
+
+TEST(RenderTest, OneFormulaInFull) {
+  const TRun Result = RunRenderer({"--no-config", "sin(x)  +  1"});
+  EXPECT_EQ(Result.Exit, 0);
+  const nlohmann::json Json = nlohmann::json::parse(Result.Out);
+  EXPECT_EQ(Json["text"], "sin(x)  +  1");
+  EXPECT_EQ(Json["normalized"], "SIN(X) + 1");
+  EXPECT_EQ(Json["message"], "");
+  EXPECT_EQ(Json["tokens"].size(), 7u);
+  EXPECT_EQ(Json["tokens"][1],
+            nlohmann::json::parse(R"({"text": "(", "pos": 4, "kind": "bracket", "arg": 1})"));
+  EXPECT_EQ(Json["tokens"].back(),
+            nlohmann::json::parse(R"({"text": "", "pos": 11, "kind": "end", "arg": 0})"));
+  EXPECT_EQ(Json["postfix"].back(),
+            nlohmann::json::parse(R"({"text": "", "pos": 0, "kind": "end", "arg": 0})"));
+  EXPECT_TRUE(Json.contains("tree"));
+}
+
+TEST(RenderTest, ExitStatuses) {
+  const struct {
+    std::vector<std::string> Args;
+    std::string Input;
+    int Exit;
+    int Lines;
+  } Rows[] = {
+      {{"X"}, "", 0, 1},
+      {{"FOO"}, "", 1, 1},
+      {{"2X"}, "", 2, 1},
+      {{""}, "ignored\n", 0, 1}, // an empty formula argument, not batch mode
+      {{}, "", 0, 0},
+      {{}, "X\n\nSIN(X)\n", 0, 3},
+      {{}, "X\nFOO\n", 1, 2},
+      {{}, "FOO\n2X\nX", 2, 3}, // the last line needs no line end
+      {{}, "X\r\n(X\r\n", 2, 2},
+  };
+  for (const auto &Row : Rows) {
+    SCOPED_TRACE(testing::Message() << Row.Args.size() << " args, input " << Row.Input);
+    std::vector<std::string> Args = {"--no-config"};
+    Args.insert(Args.end(), Row.Args.begin(), Row.Args.end());
+    const TRun Result = RunRenderer(Args, Row.Input);
+    EXPECT_EQ(Result.Exit, Row.Exit);
+    EXPECT_EQ(CountLines(Result.Out), Row.Lines);
+    EXPECT_EQ(Result.Err, "");
+  }
+}
+
+TEST(RenderTest, FatalStatusHasNoPostfix) {
+  const TRun Result = RunRenderer({"--no-config"}, "X+\nX)\n");
+  const std::vector<nlohmann::json> Lines = JsonLines(Result.Out);
+  ASSERT_EQ(Lines.size(), 2u);
+  EXPECT_EQ(Lines[0]["status"], 4);
+  EXPECT_EQ(Lines[0]["errorPos"], 3);
+  EXPECT_EQ(Lines[0]["message"], "Expected: operand");
+  EXPECT_EQ(Lines[0]["fatal"], true);
+  EXPECT_TRUE(Lines[0]["postfix"].is_null());
+  EXPECT_EQ(Lines[1]["message"], "Expected: \"(\"");
+  EXPECT_EQ(Lines[1]["tokens"].size(), 2u) << "the tokens up to the fatal one";
+}
+
+TEST(RenderTest, BytesAbove127AreEscapedByValue) {
+  const TRun Result = RunRenderer({"--no-config"}, std::string("x+\xE9\xFF\x01") + "\n");
+  EXPECT_EQ(Result.Exit, 2);
+  EXPECT_NE(Result.Out.find(R"("text":"x+\u00e9\u00ff\u0001")"), std::string::npos) << Result.Out;
+  for (const char C : Result.Out)
+    EXPECT_LT(static_cast<unsigned char>(C), 128);
+}
+
+TEST(RenderTest, ConfigurationAndVariables) {
+  const struct {
+    std::vector<std::string> Args;
+    int Status;
+  } Rows[] = {
+      {{"--config", WordsConfig, "X MOD 2"}, 0},
+      {{"--no-config", "X MOD 2"}, 5},
+      {{"--config", ZELMORA_FIXTURES "/render/missing.cfg", "X MOD 2"}, 5}, // silently none
+      {{"--no-config", "--vars", "a, b", "A+B"}, 0},
+      {{"--no-config", "Y"}, 6}, // the default variable is X alone
+      {{"X MOD 2"}, 5},          // no formula.cfg beside the program
+  };
+  for (const auto &Row : Rows) {
+    SCOPED_TRACE(Row.Args.back());
+    const TRun Result = RunRenderer(Row.Args);
+    EXPECT_EQ(nlohmann::json::parse(Result.Out)["status"], Row.Status);
+    EXPECT_EQ(Result.Err, "");
+  }
+}
+
+TEST(RenderTest, OutputFile) {
+  const std::string Path = testing::TempDir() + "render-o-" + std::to_string(getpid());
+  const TRun Result = RunRenderer({"--no-config", "-o", Path}, "X\nY\n");
+  EXPECT_EQ(Result.Exit, 1);
+  EXPECT_EQ(Result.Out, "");
+  EXPECT_EQ(JsonLines(ReadFile(Path)).size(), 2u);
+  std::remove(Path.c_str());
+}
+
+TEST(RenderTest, BadUsageIsOneLineAndExit64) {
+  const std::vector<std::string> Rows[] = {
+      {"--bogus"},
+      {"--format", "bmp"},
+      {"--metrics", "pixel", "X"},
+      {"--config", WordsConfig, "--no-config", "X"},
+      {"X", "Y"},
+      {"-X*2"}, // looks like an option: needs -- before it
+      {"--vars"},
+      {"-o", "/nonexistent-folder/out.json", "X"},
+  };
+  for (const auto &Args : Rows) {
+    SCOPED_TRACE(Args.front());
+    const TRun Result = RunRenderer(Args);
+    EXPECT_EQ(Result.Exit, 64);
+    EXPECT_EQ(Result.Out, "");
+    EXPECT_EQ(CountLines(Result.Err), 1) << Result.Err;
+    EXPECT_EQ(Result.Err.rfind("zelmora-render: ", 0), 0u) << Result.Err;
+  }
+  EXPECT_EQ(RunRenderer({"--no-config", "--", "-X*2"}).Exit, 0);
+}
+
+// Every format that the command line knows either works or says in one line that it is not
+// there yet; it never prints a stand-in result.
+TEST(RenderTest, FormatsThatAreNotThereSayNotAvailable) {
+  const std::string Path = testing::TempDir() + "render-format-" + std::to_string(getpid());
+  for (const char *Format : {"ascii", "svg", "png", "trace"}) {
+    SCOPED_TRACE(Format);
+    const TRun Result = RunRenderer({"--no-config", "--format", Format, "-o", Path, "SQRT(X)/2"});
+    if (Result.Exit == 0)
+      continue;
+    EXPECT_EQ(Result.Exit, 64);
+    EXPECT_EQ(Result.Err,
+              std::string("zelmora-render: format ") + Format + " is not available yet\n");
+  }
+  std::remove(Path.c_str());
+}
+
+TEST(RenderTest, HelpAndVersion) {
+  const TRun Help = RunRenderer({"--help"});
+  EXPECT_EQ(Help.Exit, 0);
+  EXPECT_NE(Help.Out.find("Usage: zelmora-render"), std::string::npos);
+  const TRun Version = RunRenderer({"--version"});
+  EXPECT_EQ(Version.Exit, 0);
+  EXPECT_EQ(Version.Out, "zelmora-render " ZELMORA_VERSION "\n");
+}
