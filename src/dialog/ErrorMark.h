@@ -1,0 +1,19 @@
+// Where the status line's hint marks an error: the translator counts positions in the
+// normalised text, the user reads the text as typed.
+#ifndef ZELMORA_DIALOG_ERRORMARK_H
+#define ZELMORA_DIALOG_ERRORMARK_H
+
+#include <cstddef>
+#include <string_view>
+
+namespace zelmora {
+
+/// The number of characters of \p Typed that come before the marker for the 1-based position
+/// \p NormalizedPos of NormalizeFormula(Typed): the typed characters up to and including those
+/// that became that normalised character (a whole run of blanks or of signs). A position after
+/// the end gives the whole text; 0 gives 0.
+[[nodiscard]] size_t MarkerOffset(std::string_view Typed, size_t NormalizedPos);
+
+} // namespace zelmora
+
+#endif

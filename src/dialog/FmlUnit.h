@@ -1,0 +1,117 @@
+// The formula dialog: EditFormula, the entry point for host programs, and its form TFmlForm.
+//
+// The form shows the formula in a one-line edit and, on every change, translates it, shows the
+// first problem in the status line and draws the formula in two dimensions in a scrolling
+// paint box. OK is enabled only while the formula translates without a message and yields an
+// element. EditFormula needs a QApplication; it makes one for its call when the host has none.
+#ifndef ZELMORA_DIALOG_FMLUNIT_H
+#define ZELMORA_DIALOG_FMLUNIT_H
+
+#include "containers/ShortString.h"
+#include "typeset/GDIRepr.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QEvent;
+class QKeyEvent;
+
+namespace Ui {
+class FmlForm;
+}
+
+namespace zelmora {
+
+class TQtCanvas;
+class TSystemMenu;
+
+/// The caller's formula: a length byte and up to 255 Windows-1251 characters.
+using TFormulaString = ShortString<255>;
+
+/// Lets the user edit the formula \p S, whose capacity is \p MaxLen characters (0 to 255), with
+/// the variables of \p Names (separated by TAB, blank, ',' or ';'). True only when the dialog
+/// is closed with OK; then \p S holds the edited text, which never exceeds min(MaxLen, 255)
+/// characters. Cancel, Esc and the close box give false and leave \p S as it was.
+bool EditFormula(TFormulaString &S, int32_t MaxLen, std::string_view Names);
+/// The same for a C++ host: \p S holds Windows-1251 bytes; its first 255 are edited.
+bool EditFormula(std::string &S, int32_t MaxLen, std::string_view Names);
+
+/// Shows a form modally and returns its modal result (mrOk or mrCancel).
+using TShowModal = std::function<int(class TFmlForm &)>;
+/// EditFormula with the modal loop supplied by the caller (tests drive the form through it).
+bool EditFormulaWith(TFormulaString &S, int32_t MaxLen, std::string_view Names,
+                     const TShowModal &ShowModal);
+
+/// Modal results.
+inline constexpr int mrOk = 1;
+inline constexpr int mrCancel = 2;
+
+/// The formula form. It owns the element tree of the formula drawn (FRoot).
+class TFmlForm : public QDialog {
+  Q_OBJECT
+
+public:
+  /// The form's help context: the topic of the formula language.
+  static constexpr uintptr_t HelpContext = 2;
+
+  explicit TFmlForm(QWidget *Owner = nullptr);
+  ~TFmlForm() override;
+  TFmlForm(const TFmlForm &) = delete;
+  TFmlForm &operator=(const TFmlForm &) = delete;
+
+  /// Sets the edit's text from Windows-1251 bytes and its length limit to min(MaxLen, 255).
+  void SetFormula(std::string_view Text, int32_t MaxLen);
+  /// The edit's text as Windows-1251 bytes.
+  [[nodiscard]] std::string Formula() const;
+
+  /// The root of the tree drawn last.
+  [[nodiscard]] const TGDIRepr &Root() const { return FRoot; }
+  [[nodiscard]] bool FirstPaint() const { return FFirstPaint; }
+  [[nodiscard]] bool FirstBuild() const { return FFirstBuild; }
+  [[nodiscard]] const char *HelpFileName() const { return FHelpFileName; }
+  /// The appended system-menu items.
+  [[nodiscard]] TSystemMenu &SystemMenu() const { return *FSystemMenu; }
+
+  /// The system command \p Command: 1 the About box, 2 help; others are ignored.
+  void WMSysCommand(uint32_t Command);
+
+  /// Ends the modal loop with \p Result; the help file is released first.
+  void done(int Result) override;
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+  void FormCreate();
+  /// [in, out] \p Key, a virtual key code, set to 0 when handled.
+  void FormKeyDown(uint16_t &Key, Qt::KeyboardModifiers Shift);
+  void FormClose();
+  /// [in, out] \p Key, set to the null character when refused.
+  void FormulaEditKeyPress(QChar &Key);
+  void FormulaEditChange();
+  void BottomPanelResize();
+  void FormulaPaintBoxPaint();
+
+  bool FilterKeyPress(QObject *Watched, QKeyEvent *Key);
+  void PaintFormula();
+  void ShowHelp();
+  void SetStatusHint(uint8_t ErrorPos);
+
+  std::unique_ptr<Ui::FmlForm> FUi;
+  std::unique_ptr<TQtCanvas> FCanvas; ///< The paint box's canvas, kept between paints.
+  TSystemMenu *FSystemMenu = nullptr; ///< Owned by the form as a QObject child.
+  TGDIRepr FRoot{nullptr};
+  bool FFirstPaint = true;
+  bool FFirstBuild = true;
+  char FHelpFileName[256] = {};
+};
+
+} // namespace zelmora
+
+#endif

@@ -1,0 +1,13 @@
+// Registration of the dialog's resources.
+#include "dialog/Resources.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE names a function of the global namespace.
+static void InitZelmoraQrc() { Q_INIT_RESOURCE(Zelmora); }
+
+namespace zelmora {
+
+void InitDialogResources() { InitZelmoraQrc(); }
+
+} // namespace zelmora

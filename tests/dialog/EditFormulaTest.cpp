@@ -1,0 +1,108 @@
+// Tests of EditFormula: the copy-back rule, the capacity, every way to close, the tables.
+#include "dialog/FmlUnit.h"
+
+#include "language/FuncOper.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+using namespace zelmora;
+
+namespace {
+
+enum TClose { ByOk, ByEnter, ByCancel, ByEsc, ByCloseBox };
+
+/// Once the dialog's modal loop runs: types \p Typed at the end of the edit, then closes.
+void WhenDialogShows(const QString &Typed, TClose How) {
+  QTimer::singleShot(0, [Typed, How] {
+    auto *Form = qobject_cast<TFmlForm *>(QApplication::activeModalWidget());
+    ASSERT_NE(Form, nullptr);
+    auto *Edit = Form->findChild<QLineEdit *>("FormulaEdit");
+    Edit->end(false);
+    QTest::keyClicks(Edit, Typed);
+    switch (How) {
+    case ByOk:
+      Form->findChild<QPushButton *>("OkBtn")->click();
+      break;
+    case ByEnter:
+      QTest::keyClick(Edit, Qt::Key_Return);
+      break;
+    case ByCancel:
+      Form->findChild<QPushButton *>("CancelBtn")->click();
+      break;
+    case ByEsc:
+      QTest::keyClick(Edit, Qt::Key_Escape);
+      break;
+    case ByCloseBox:
+      Form->close();
+      break;
+    }
+  });
+}
+
+} // namespace
+
+TEST(EditFormulaTest, CopiesBackOnlyOnOkWithinTheCapacity) {
+  struct Case {
+    const char *Start;
+    int32_t MaxLen;
+    const char *Typed;
+    TClose How;
+    bool Result;
+    const char *After;
+  };
+  const Case Cases[] = {
+      {"x", 255, "+y", ByOk, true, "x+y"},
+      {"x", 255, "*2", ByEnter, true, "x*2"},
+      {"x", 255, "+y", ByCancel, false, "x"},
+      {"x", 255, "+y", ByEsc, false, "x"},
+      {"x", 255, "+y", ByCloseBox, false, "x"},
+      {"x", 3, "+yy", ByOk, true, "x+y"},  // the edit takes no more than the capacity
+      {"x+1", 1, "", ByOk, true, "x"},     // nor a longer text from the caller
+      {"x", 300, "+1", ByOk, true, "x+1"}, // a capacity over 255 counts as 255
+  };
+  for (const Case &Row : Cases) {
+    SCOPED_TRACE(std::string(Row.Start) + " + " + Row.Typed);
+    TFormulaString S(Row.Start);
+    WhenDialogShows(QString::fromLatin1(Row.Typed), Row.How);
+    EXPECT_EQ(EditFormula(S, Row.MaxLen, "X;Y"), Row.Result);
+    EXPECT_EQ(S.Str(), Row.After);
+    EXPECT_EQ(NameTable, nullptr);
+    EXPECT_EQ(OperatorTable, nullptr);
+  }
+}
+
+TEST(EditFormulaTest, StringOverloadForCppHosts) {
+  std::string S = "sin(x)";
+  WhenDialogShows(QStringLiteral("/2"), ByOk);
+  EXPECT_TRUE(EditFormula(S, 255, "X"));
+  EXPECT_EQ(S, "sin(x)/2");
+
+  WhenDialogShows(QStringLiteral("/3"), ByEsc);
+  EXPECT_FALSE(EditFormula(S, 255, "X"));
+  EXPECT_EQ(S, "sin(x)/2");
+}
+
+TEST(EditFormulaTest, TablesAndFormAreReleasedWhenAnExceptionPasses) {
+  TFormulaString S("x");
+  QPointer<TFmlForm> Shown;
+  const TShowModal Throwing = [&Shown](TFmlForm &Form) -> int {
+    EXPECT_NE(NameTable, nullptr);
+    EXPECT_TRUE(IsKnownName("X"));
+    Shown = &Form;
+    throw std::runtime_error("modal loop failed");
+  };
+  EXPECT_THROW(EditFormulaWith(S, 255, "X", Throwing), std::runtime_error);
+  EXPECT_EQ(NameTable, nullptr);
+  EXPECT_EQ(OperatorTable, nullptr);
+  EXPECT_TRUE(Shown.isNull());
+  EXPECT_EQ(S.Str(), "x");
+}

@@ -1,0 +1,55 @@
+// A formula form shown on the offscreen platform, with the name tables of one dialog call.
+#ifndef ZELMORA_TESTS_DIALOG_FORMFIXTURE_H
+#define ZELMORA_TESTS_DIALOG_FORMFIXTURE_H
+
+#include "dialog/FmlUnit.h"
+#include "language/FuncOper.h"
+#include "platform/qt/CodePage.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace zelmora {
+
+class FormFixture : public testing::Test {
+protected:
+  void SetUp() override {
+    LoadNameTables("");
+    RegisterVariables("X");
+    Form = std::make_unique<TFmlForm>();
+  }
+  void TearDown() override {
+    Form.reset();
+    FreeNameTables();
+  }
+
+  /// Sets the formula, shows the form and lets it paint once.
+  void Open(const QString &Text, int32_t MaxLen = 255) {
+    Form->SetFormula(ToCodePage(Text), MaxLen);
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    PaintBox()->repaint();
+  }
+
+  template <typename T> T *Child(const char *Name) const {
+    T *Found = Form->findChild<T *>(QString::fromLatin1(Name));
+    EXPECT_NE(Found, nullptr) << Name;
+    return Found;
+  }
+  QLineEdit *Edit() const { return Child<QLineEdit>("FormulaEdit"); }
+  QPushButton *Ok() const { return Child<QPushButton>("OkBtn"); }
+  QLabel *Status() const { return Child<QLabel>("StatusLine"); }
+  QWidget *PaintBox() const { return Child<QWidget>("FormulaPaintBox"); }
+
+  std::unique_ptr<TFmlForm> Form;
+};
+
+} // namespace zelmora
+
+#endif

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Starts the demo program in an X server of its own, types into it with real key events, takes a
+# screenshot, and presses Enter: first while the formula is incomplete (the dialog must stay),
+# then after completing it (the program must end with code 0).
+set -euo pipefail
+program=$1
+shot=$2
+
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "dialog-e2e: $tool is missing (scripts/install-deps)"; exit 1; }
+done
+
+work=$(mktemp -d)
+app=""
+xvfb=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb chooses a free display and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "dialog-e2e: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+"$program" &
+app=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Формула$' | head -n 1)
+[ -n "$window" ] || { echo "dialog-e2e: the dialog did not appear"; exit 1; }
+xdotool windowfocus --sync "$window"
+sleep 0.3
+
+# "+" leaves the formula incomplete: OK is disabled and Enter must not close the dialog.
+xdotool key --window "$window" End
+xdotool type --delay 40 '+'
+xdotool key Return
+sleep 0.5
+kill -0 "$app" 2>/dev/null || { echo "dialog-e2e: Enter closed the dialog with OK disabled"; exit 1; }
+
+xdotool type --delay 40 'cos(x)'
+sleep 0.5
+import -window root "$shot"
+xdotool key Return
+
+status=0
+timeout 10 tail --pid="$app" -f /dev/null || { echo "dialog-e2e: the program did not end"; exit 1; }
+wait "$app" || status=$?
+app=""
+[ "$status" -eq 0 ] || { echo "dialog-e2e: exit code $status"; exit 1; }
+[ -s "$shot" ] || { echo "dialog-e2e: no screenshot"; exit 1; }
+echo "dialog-e2e: ok, screenshot in $shot"
