@@ -121,7 +121,6 @@ void TFmlForm::SetFormula(std::string_view Text, int32_t MaxLen) {
       Formula.count(QChar(Bar));
   FUi->FormulaEdit->setMaxLength(std::clamp(MaxLen, 0, 255));
   FUi->FormulaEdit->setText(Formula);
-  FUi->FormulaEdit->setCursorPosition(0); // show the formula from its start
 }
 
 std::string TFmlForm::Formula() const { return ToCodePage(FUi->FormulaEdit->text()); }

@@ -1,0 +1,120 @@
+// The configuration fuzz target: any bytes as the content of the configuration file.
+#include "FuzzTargets.h"
+
+#include "FormulaCheck.h"
+#include "NameTablesGuard.h"
+#include "Require.h"
+
+#include "language/FuncOper.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace zelmora {
+
+namespace {
+
+constexpr std::array<std::string_view, 11> BuiltInNames = {
+    "ABS", "ARCTAN", "COS", "EXP", "FRAC", "INT", "LN", "PI", "SIN", "SQR", "SQRT"};
+
+/// The configuration file of this process, rewritten for every input and removed at exit.
+class TScratchFile {
+public:
+  TScratchFile()
+      : Path((std::filesystem::temp_directory_path() /
+              ("zelmora-fuzz-" + std::to_string(getpid()) + ".cfg"))
+                 .string()) {}
+  TScratchFile(const TScratchFile &) = delete;
+  TScratchFile &operator=(const TScratchFile &) = delete;
+  ~TScratchFile() { std::remove(Path.c_str()); }
+
+  void Write(std::span<const uint8_t> Data) const {
+    std::ofstream File(Path, std::ios::binary | std::ios::trunc);
+    File.write(reinterpret_cast<const char *>(Data.data()),
+               static_cast<std::streamsize>(Data.size()));
+    Require(File.good(), "the scratch configuration file cannot be written", Path);
+  }
+
+  const std::string Path;
+};
+
+/// A stored name or word as NormalizeLine leaves it: 1 to 255 characters, no small letter,
+/// no ';', no blank or TAB at either end.
+void CheckNormalized(std::string_view Name) {
+  Require(!Name.empty() && Name.size() <= 255, "a stored name is empty or too long");
+  Require(std::none_of(Name.begin(), Name.end(),
+                       [](char C) { return (C >= 'a' && C <= 'z') || C == ';'; }),
+          "a stored name holds a small letter or a ';'", Name);
+  const auto Blank = [](char C) { return C == ' ' || C == '\t'; };
+  Require(!Blank(Name.front()) && !Blank(Name.back()), "a stored name has blanks at its ends",
+          Name);
+}
+
+/// A loaded table: every key normalised and the keys in strictly ascending order.
+void CheckTable(const TSortedPtrList &Table, std::string_view Separators) {
+  for (int32_t I = 0; I < Table.Count; ++I) {
+    const auto *Key = static_cast<const unsigned char *>(Table.ItemKey(Table.At(I)));
+    const std::string_view Name = PStrView(Key);
+    CheckNormalized(Name);
+    Require(Name.find_first_of(Separators) == std::string_view::npos,
+            "a function name holds a separator", Name);
+    if (I > 0)
+      Require(Table.CompareKeys(Table.ItemKey(Table.At(I - 1)), Key) < 0,
+              "a table is out of order or holds a name twice", Name);
+  }
+}
+
+/// A formula that uses what the file declared: each new name with as many arguments as it
+/// takes (two for any count), joined by the declared operator words in turn, or by "+".
+std::string FormulaOfDeclarations() {
+  std::string Formula;
+  int32_t Terms = 0;
+  for (int32_t I = 0; I < NameTable->Count && Terms < 6; ++I) {
+    const auto *Entry = static_cast<const TNameEntry *>(NameTable->At(I));
+    const std::string_view Name = PStrView(Entry->Name);
+    if (std::find(BuiltInNames.begin(), BuiltInNames.end(), Name) != BuiltInNames.end())
+      continue;
+    if (Terms > 0) {
+      const int32_t Words = OperatorTable->Count;
+      Formula += Words == 0 ? std::string("+")
+                            : " " +
+                                  std::string(PStrView(static_cast<const unsigned char *>(
+                                      OperatorTable->At((Terms - 1) % Words)))) +
+                                  " ";
+    }
+    Formula += Name;
+    const int32_t Args = std::min(Entry->ArgCount & 0xFF, 2);
+    for (int32_t A = 0; A < Args; ++A)
+      Formula += A == 0 ? "(X" : ",X";
+    if (Args > 0)
+      Formula += ')';
+    ++Terms;
+  }
+  return Formula.empty() ? "X" : Formula;
+}
+
+} // namespace
+
+void FuzzConfig(std::span<const uint8_t> Data) {
+  static const TScratchFile Config;
+  Config.Write(Data);
+  SyntaxHighlight = true; // a value an earlier input read must not decide this one
+  {
+    TNameTablesGuard Tables(Config.Path);
+    Require(NameTable != nullptr && OperatorTable != nullptr, "the tables are not loaded");
+    CheckTable(*NameTable, "\t ,-:");
+    CheckTable(*OperatorTable, "");
+    RegisterVariables("X");
+    CheckFormula(FormulaOfDeclarations());
+  }
+  Require(NameTable == nullptr && OperatorTable == nullptr, "the tables outlive FreeNameTables");
+}
+
+} // namespace zelmora

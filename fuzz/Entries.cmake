@@ -1,0 +1,16 @@
+# zelmora_fuzz_entries: the fuzz targets' entry points and checks as a plain library, shared by
+# the libFuzzer programs (fuzz/) and the replay test of the committed inputs (tests/fuzz/).
+if(NOT TARGET zelmora_fuzz_entries)
+  set(FuzzDir ${CMAKE_CURRENT_LIST_DIR})
+  zelmora_library(zelmora_fuzz_entries SOURCES
+    ${FuzzDir}/BuilderTarget.cpp
+    ${FuzzDir}/ConfigTarget.cpp
+    ${FuzzDir}/FormulaCheck.cpp
+    ${FuzzDir}/PipelineTarget.cpp
+    ${FuzzDir}/PostfixCheck.cpp
+    ${FuzzDir}/Require.cpp
+    ${FuzzDir}/TreeChecks.cpp
+    LINKS zelmora_typeset zelmora_platform
+  )
+  target_include_directories(zelmora_fuzz_entries PUBLIC ${FuzzDir})
+endif()

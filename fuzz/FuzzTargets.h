@@ -1,0 +1,25 @@
+// The fuzz targets' entry points: each takes one input of any bytes and throws
+// TBrokenInvariant (Require.h) when the input breaks an invariant.
+//
+// libFuzzer calls them from FuzzerMain.cpp; the replay test calls them on every committed
+// input, so a finding stays a test in the normal build.
+#ifndef ZELMORA_FUZZ_FUZZTARGETS_H
+#define ZELMORA_FUZZ_FUZZTARGETS_H
+
+#include <cstdint>
+#include <span>
+
+namespace zelmora {
+
+/// \p Data is a formula: Scan, Translate and, unless fatal, the tree on a character-cell root
+/// and on a canvas root, then MoveBy, GetExtent and Draw.
+void FuzzPipeline(std::span<const uint8_t> Data);
+/// \p Data is the content of a configuration file: loaded, checked, used by a translation of a
+/// formula made from what it declared, then freed.
+void FuzzConfig(std::span<const uint8_t> Data);
+/// \p Data encodes an array of postfix items of any kinds, texts and counts for the builder.
+void FuzzBuilder(std::span<const uint8_t> Data);
+
+} // namespace zelmora
+
+#endif
