@@ -28,6 +28,7 @@ class FmlForm;
 
 namespace zelmora {
 
+class TFmlForm;
 class TQtCanvas;
 class TSystemMenu;
 
@@ -43,7 +44,7 @@ bool EditFormula(TFormulaString &S, int32_t MaxLen, std::string_view Names);
 bool EditFormula(std::string &S, int32_t MaxLen, std::string_view Names);
 
 /// Shows a form modally and returns its modal result (mrOk or mrCancel).
-using TShowModal = std::function<int(class TFmlForm &)>;
+using TShowModal = std::function<int(TFmlForm &)>;
 /// EditFormula with the modal loop supplied by the caller (tests drive the form through it).
 bool EditFormulaWith(TFormulaString &S, int32_t MaxLen, std::string_view Names,
                      const TShowModal &ShowModal);

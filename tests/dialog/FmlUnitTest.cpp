@@ -9,8 +9,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollArea>
 
 #include <vector>
@@ -166,7 +168,7 @@ TEST_F(FmlFormTest, HintMarksTheTypedCharacter) {
   }
 }
 
-TEST_F(FmlFormTest, BarIsRefusedWithABeepTypedOrPasted) {
+TEST_F(FmlFormTest, BarIsRefusedWithABeepTypedPastedOrDropped) {
   int Beeps = 0;
   SetBeepObserver([&Beeps] { ++Beeps; });
   Open(QStringLiteral("x"));
@@ -180,10 +182,20 @@ TEST_F(FmlFormTest, BarIsRefusedWithABeepTypedOrPasted) {
   EXPECT_EQ(Edit()->text(), QStringLiteral("x"));
   EXPECT_EQ(Beeps, 2);
 
+  QMimeData Dragged;
+  Dragged.setText(QStringLiteral("|"));
+  QDragEnterEvent Enter(QPoint(2, 2), Qt::CopyAction, &Dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Edit(), &Enter);
+  QDropEvent Drop(QPointF(2, 2), Qt::CopyAction, &Dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Edit(), &Drop);
+  EXPECT_EQ(Edit()->text(), QStringLiteral("x"));
+  EXPECT_EQ(Beeps, 3);
+
   QApplication::clipboard()->setText(QStringLiteral("+12"));
+  Edit()->end(false);
   Edit()->paste();
   EXPECT_EQ(Edit()->text(), QStringLiteral("x+12"));
-  EXPECT_EQ(Beeps, 2);
+  EXPECT_EQ(Beeps, 3);
   SetBeepObserver({});
 }
 
