@@ -26,11 +26,25 @@ static int ClampCoordinate(int64_t V) {
   return static_cast<int>(std::clamp(V, -Limit, Limit));
 }
 
-TQtCanvas::TQtCanvas(const QFont &Font) { SetFont(Font); }
+static QFont RegularOf(QFont Font) {
+  Font.setBold(false);
+  Font.setItalic(false);
+  Font.setUnderline(false);
+  Font.setStrikeOut(false);
+  return Font;
+}
+
+TQtCanvas::TQtCanvas(const QFont &Font) { BuildFonts(Font); }
 
 TQtCanvas::~TQtCanvas() = default;
 
+// The paint box hands its font over before every paint; the same font again keeps the cache.
 void TQtCanvas::SetFont(const QFont &Font) {
+  if (FFonts[0] != RegularOf(Font))
+    BuildFonts(Font);
+}
+
+void TQtCanvas::BuildFonts(const QFont &Font) {
   for (size_t Style = 0; Style < StyleCount; ++Style) {
     QFont &F = FFonts[Style];
     F = Font;

@@ -40,7 +40,8 @@ public:
   explicit TQtCanvas(const QFont &Font);
   ~TQtCanvas() override;
 
-  /// Replaces the font (keeping the font style) and forgets every cached width.
+  /// Replaces the font (keeping the font style) and forgets every cached width; the font it
+  /// has already changes nothing.
   void SetFont(const QFont &Font);
   /// The font in the current style.
   [[nodiscard]] const QFont &Font() const { return FFonts[FStyle]; }
@@ -90,6 +91,8 @@ private:
 
   enum TPainterPen : uint8_t { ppUnknown, ppLines, ppText };
 
+  /// Makes the fonts of all styles from \p Font and forgets their metrics and widths.
+  void BuildFonts(const QFont &Font);
   const QFontMetrics &Metrics() const;
   /// Gives the painter the pen of lines or of text unless it has it already.
   void UsePen(TPainterPen Pen);
