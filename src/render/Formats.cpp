@@ -12,6 +12,11 @@ struct TFormat {
 
 constexpr TFormat Formats[] = {
     {"json", WriteJson},
+#ifdef ZELMORA_RENDER_QT
+    {"svg", WriteSvg},
+    {"png", WritePng},
+    {"trace", WriteTrace},
+#endif
 };
 
 } // namespace

@@ -1,0 +1,100 @@
+// The renderer's paint box: the Qt application, the layout by the dialog's rules, painting.
+#include "render/PaintBox.h"
+
+#include "language/ITParser.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+namespace zelmora {
+
+QFont PaintBoxFont() {
+  QFont Font("Times New Roman");
+  Font.setPixelSize(21);
+  Font.setStyleHint(QFont::Serif);
+  return Font;
+}
+
+// Qt's notice that it made a runtime folder of its own says nothing about the picture, and a
+// command-line tool's standard error is for the user's errors.
+static QtMessageHandler QtHandler = nullptr;
+
+static void FilterQtMessage(QtMsgType Type, const QMessageLogContext &Context,
+                            const QString &Message) {
+  if (Message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+    return;
+  if (QtHandler)
+    QtHandler(Type, Context, Message);
+}
+
+void StartGuiApplication() {
+  if (QGuiApplication::instance() != nullptr)
+    return;
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QtHandler = qInstallMessageHandler(FilterQtMessage);
+  static int Argc = 1;
+  static char Name[] = "zelmora-render";
+  static char *Argv[] = {Name, nullptr};
+  static QGuiApplication Application(Argc, Argv);
+}
+
+// The application must exist before the canvas makes its first font.
+static const QFont &StartedPaintBoxFont() {
+  StartGuiApplication();
+  static const QFont Font = PaintBoxFont();
+  return Font;
+}
+
+TPaintBoxFormula::TPaintBoxFormula(const TExprParser &Parser, bool Record)
+    : FCanvas(StartedPaintBoxFont()), FRoot(&FCanvas) {
+  if (Record) {
+    FRecorder.emplace(&FCanvas);
+    FRoot.Canvas = &*FRecorder;
+  }
+  if (!Parser.IsFatal())
+    Parser.BuildTree(&FRoot);
+}
+
+TPaintBoxFormula::~TPaintBoxFormula() { FRoot.Done(); }
+
+void TPaintBoxFormula::PlaceInMargin() {
+  if (FPlaced)
+    return;
+  FPlaced = true;
+  FRoot.MoveBy(PaintBoxMargin, PaintBoxMargin);
+}
+
+int32_t TPaintBoxFormula::Width() const {
+  int32_t Right = 0, Bottom = 0;
+  FRoot.GetExtent(Right, Bottom);
+  return Right + PaintBoxMargin;
+}
+
+int32_t TPaintBoxFormula::Height() const {
+  int32_t Right = 0, Bottom = 0;
+  FRoot.GetExtent(Right, Bottom);
+  return Bottom + PaintBoxMargin;
+}
+
+void TPaintBoxFormula::Paint(QPaintDevice &Device) {
+  QPainter Painter(&Device);
+  Painter.fillRect(QRect(0, 0, Width(), Height()), Qt::white);
+  FCanvas.SetPainter(&Painter);
+  DrawTree();
+  FCanvas.SetPainter(nullptr);
+}
+
+// The canvas gets the paint box's state as the dialog hands it over before a paint.
+void TPaintBoxFormula::DrawTree() {
+  FCanvas.SetFontColor(clBlack);
+  TCanvas &Canvas = *FRoot.Canvas;
+  Canvas.SetFontStyle(0);
+  Canvas.SetBrushColor(clWhite);
+  Canvas.SetPenColor(clBlack);
+  FRoot.Draw();
+}
+
+std::string TPaintBoxFormula::Trace() const { return FRecorder ? FRecorder->LogText() : ""; }
+
+} // namespace zelmora

@@ -1,0 +1,68 @@
+// The paint box of the dialog, for the renderer's pictures: its font, margin and colours.
+//
+// The image formats and `--metrics font` lay a formula out as the dialog does, on a canvas
+// element over a Qt canvas, and paint it on any QPaintDevice. Only these formats start Qt.
+#ifndef ZELMORA_RENDER_PAINTBOX_H
+#define ZELMORA_RENDER_PAINTBOX_H
+
+#include "platform/RecordingCanvas.h"
+#include "platform/qt/QtCanvas.h"
+#include "typeset/GDIRepr.h"
+
+#include <QFont>
+
+#include <cstdint>
+#include <optional>
+
+class QPaintDevice;
+
+namespace zelmora {
+
+class TExprParser;
+
+/// The room left around the formula, as the dialog moves its tree by (4, 4).
+inline constexpr int32_t PaintBoxMargin = 4;
+
+/// "Times New Roman", 21 pixels, regular: the paint box's font.
+[[nodiscard]] QFont PaintBoxFont();
+
+/// Creates the Qt application that fonts and painting need, once per process. It uses the
+/// offscreen platform unless QT_QPA_PLATFORM names another: a picture needs no display.
+void StartGuiApplication();
+
+/// A formula laid out as the paint box lays it out: a TGDIRepr on a TQtCanvas with the paint
+/// box's font. Starts the Qt application.
+class TPaintBoxFormula {
+public:
+  /// Builds the tree of \p Parser's postfix unless its status is fatal. With \p Record, every
+  /// call reaches the canvas through a recording canvas, whose log Trace() gives.
+  explicit TPaintBoxFormula(const TExprParser &Parser, bool Record = false);
+  TPaintBoxFormula(const TPaintBoxFormula &) = delete;
+  TPaintBoxFormula &operator=(const TPaintBoxFormula &) = delete;
+  ~TPaintBoxFormula();
+
+  /// The root exactly as the builder left it, before the move by the margin.
+  [[nodiscard]] const TGDIRepr &Root() const { return FRoot; }
+  /// Moves the tree by the margin, once; the picture is then Width x Height.
+  void PlaceInMargin();
+  /// The extent of the placed tree with the margin on every side.
+  [[nodiscard]] int32_t Width() const;
+  [[nodiscard]] int32_t Height() const;
+  /// Paints the placed tree on \p Device over a white background.
+  void Paint(QPaintDevice &Device);
+  /// Draws the tree through the canvas as the paint box does (font style regular, black pen,
+  /// white brush), on the painter the canvas has, or on none.
+  void DrawTree();
+  /// The calls logged so far; empty unless recording.
+  [[nodiscard]] std::string Trace() const;
+
+private:
+  TQtCanvas FCanvas;
+  std::optional<TRecordingCanvas> FRecorder;
+  TGDIRepr FRoot;
+  bool FPlaced = false;
+};
+
+} // namespace zelmora
+
+#endif

@@ -1,0 +1,131 @@
+// Tests of the renderer's svg, png and trace formats, run as a program without a display.
+#include <QByteArray>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const std::string TestFormula = "sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)";
+
+struct TOutput {
+  int Exit = -1;
+  std::string Bytes;
+  std::string Err;
+};
+
+/// Runs the renderer without a display, with \p Environment (assignments for env) and \p Args
+/// ahead of the formula, and collects what it wrote to standard output and error.
+TOutput Render(const std::string &Environment, const std::string &Args,
+               const std::string &Formula) {
+  const std::string Base = testing::TempDir() + "images-" + std::to_string(getpid());
+  const std::string Command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+                              Environment + " " ZELMORA_BIN_DIR "/zelmora-render --no-config " +
+                              Args + " '" + Formula + "' >" + Base + ".out 2>" + Base + ".err";
+  const int Status = std::system(Command.c_str());
+  TOutput Output;
+  Output.Exit = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+  for (auto [Path, Text] :
+       {std::pair{Base + ".out", &Output.Bytes}, {Base + ".err", &Output.Err}}) {
+    std::ifstream File(Path, std::ios::binary);
+    std::ostringstream Read;
+    Read << File.rdbuf();
+    *Text = Read.str();
+    std::remove(Path.c_str());
+  }
+  return Output;
+}
+
+QImage Png(const std::string &Bytes) {
+  return QImage::fromData(QByteArray(Bytes.data(), static_cast<qsizetype>(Bytes.size())), "PNG");
+}
+
+bool IsWhite(const QImage &Image, int X, int Y) { return Image.pixel(X, Y) == qRgb(255, 255, 255); }
+
+bool HasInk(const QImage &Image) {
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = 0; X < Image.width(); ++X)
+      if (!IsWhite(Image, X, Y))
+        return true;
+  return false;
+}
+
+} // namespace
+
+TEST(ImageFormatsTest, TestFormulaAsPngAndSvgOfOneSize) {
+  const TOutput Png = Render("", "--format png", TestFormula);
+  ASSERT_EQ(Png.Exit, 0) << Png.Err;
+  EXPECT_EQ(Png.Err, "");
+  const QImage Image = ::Png(Png.Bytes);
+  ASSERT_FALSE(Image.isNull());
+  EXPECT_GT(Image.width(), 200);
+  EXPECT_GT(Image.height(), 60);
+  EXPECT_TRUE(HasInk(Image));
+  for (int I = 0; I < 4; ++I) // the margin
+    EXPECT_TRUE(IsWhite(Image, I, I) &&
+                IsWhite(Image, Image.width() - 1 - I, Image.height() - 1 - I));
+
+  const TOutput Svg = Render("", "--format svg", TestFormula);
+  ASSERT_EQ(Svg.Exit, 0) << Svg.Err;
+  EXPECT_EQ(Svg.Bytes.rfind("<?xml", 0), 0u);
+  const std::string ViewBox = "viewBox=\"0 0 " + std::to_string(Image.width()) + " " +
+                              std::to_string(Image.height()) + "\"";
+  EXPECT_NE(Svg.Bytes.find(ViewBox), std::string::npos) << ViewBox;
+  EXPECT_NE(Svg.Bytes.find("<title>" + TestFormula + "</title>"), std::string::npos);
+  EXPECT_NE(Svg.Bytes.find("font-family=\"Times New Roman\" font-size=\"21\" font-weight=\"700\" "
+                           "font-style=\"italic\""),
+            std::string::npos)
+      << "sin, a function name, in bold italic";
+  EXPECT_NE(Svg.Bytes.find("</svg>"), std::string::npos);
+}
+
+// The trace names the fraction bar's line; the PNG has exactly its pixels, the end point left
+// out as the canvas draws lines.
+TEST(ImageFormatsTest, BarOfOneHalfAsTracedAndDrawn) {
+  const TOutput Trace = Render("", "--format trace", "1/2");
+  ASSERT_EQ(Trace.Exit, 0) << Trace.Err;
+  std::smatch Bar;
+  ASSERT_TRUE(
+      std::regex_search(Trace.Bytes, Bar, std::regex("MoveTo (\\d+) (\\d+)\nLineTo (\\d+) \\2\n")))
+      << Trace.Bytes;
+  const int X0 = std::stoi(Bar[1]), Y = std::stoi(Bar[2]), X1 = std::stoi(Bar[3]);
+  EXPECT_NE(Trace.Bytes.find("TextOut 4 4 \"1\"\n"), std::string::npos) << "moved by the margin";
+  EXPECT_EQ(Trace.Bytes.substr(Trace.Bytes.size() - 2), "\n\n");
+
+  const QImage Image = Png(Render("", "--format png", "1/2").Bytes);
+  ASSERT_FALSE(Image.isNull());
+  ASSERT_LT(X1, Image.width());
+  for (int X = X0; X < X1; ++X)
+    EXPECT_EQ(Image.pixel(X, Y), qRgb(0, 0, 0)) << X;
+  EXPECT_TRUE(IsWhite(Image, X1, Y));
+  EXPECT_TRUE(IsWhite(Image, X0 - 1, Y));
+  EXPECT_TRUE(IsWhite(Image, X0, Y - 1) && IsWhite(Image, X0, Y + 1));
+}
+
+// A platform that does not exist stops Qt at its start, so it shows which formats start it.
+TEST(ImageFormatsTest, JsonNeverStartsQt) {
+  const std::string NoPlatform = "QT_QPA_PLATFORM=no-such-platform";
+  EXPECT_EQ(Render(NoPlatform, "--format json", "x+1").Exit, 0);
+  EXPECT_NE(Render(NoPlatform, "--format png", "x+1").Exit, 0);
+}
+
+TEST(ImageFormatsTest, UntranslatableFormulaGivesTheMarginsAlone) {
+  const TOutput Png = Render("", "--format png", "2x)(");
+  EXPECT_EQ(Png.Exit, 2);
+  const QImage Image = ::Png(Png.Bytes);
+  EXPECT_EQ(Image.size(), QSize(8, 8));
+  EXPECT_FALSE(HasInk(Image));
+  const TOutput Trace = Render("", "--format trace", "");
+  EXPECT_EQ(Trace.Exit, 0);
+  EXPECT_EQ(Trace.Bytes, "SetFontStyle regular\nSetBrushColor 0xFFFFFF\nSetPenColor 0x000000\n\n");
+}
