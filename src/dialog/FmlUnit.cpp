@@ -31,8 +31,6 @@
 
 namespace zelmora {
 
-namespace {
-
 /// Refuses, with a beep, an edit that adds a "|": what a paste or a drop would bring in
 /// (a typed "|" never gets this far). Bars that the text already held may stay.
 class TBarGuard : public QValidator {
@@ -47,6 +45,8 @@ public:
     return Invalid;
   }
 };
+
+namespace {
 
 /// Runs a cleanup when the scope is left, an exception included.
 template <typename F> class TScopeExit {
@@ -94,13 +94,13 @@ TFmlForm::TFmlForm(QWidget *Owner) : QDialog(Owner), FUi(std::make_unique<Ui::Fm
   FillBackground(FUi->FmlScrollBox->viewport(), QPalette::Base);
   FillBackground(FUi->BottomPanel, QPalette::Button);
   FillBackground(FUi->Shape1, QPalette::Base);
-  auto *Guard = new TBarGuard(FUi->FormulaEdit);
-  FUi->FormulaEdit->setValidator(Guard);
+  FBarGuard = new TBarGuard(FUi->FormulaEdit);
+  FUi->FormulaEdit->setValidator(FBarGuard);
   for (QWidget *Child : findChildren<QWidget *>())
     Child->installEventFilter(this);
   installEventFilter(this);
-  connect(FUi->FormulaEdit, &QLineEdit::textChanged, this, [this, Guard] {
-    Guard->Allowed = FUi->FormulaEdit->text().count(QChar(Bar));
+  connect(FUi->FormulaEdit, &QLineEdit::textChanged, this, [this] {
+    FBarGuard->Allowed = FUi->FormulaEdit->text().count(QChar(Bar));
     try {
       FormulaEditChange();
     } catch (const std::exception &Error) {
@@ -117,10 +117,10 @@ TFmlForm::~TFmlForm() { FRoot.Done(); }
 
 void TFmlForm::SetFormula(std::string_view Text, int32_t MaxLen) {
   const QString Formula = FromCodePage(Text);
-  static_cast<TBarGuard *>(const_cast<QValidator *>(FUi->FormulaEdit->validator()))->Allowed =
-      Formula.count(QChar(Bar));
+  FBarGuard->Allowed = Formula.count(QChar(Bar));
   FUi->FormulaEdit->setMaxLength(std::clamp(MaxLen, 0, 255));
   FUi->FormulaEdit->setText(Formula);
+  FUi->FormulaEdit->setCursorPosition(0); // show the formula from its start
 }
 
 std::string TFmlForm::Formula() const { return ToCodePage(FUi->FormulaEdit->text()); }

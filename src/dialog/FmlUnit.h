@@ -28,6 +28,7 @@ class FmlForm;
 
 namespace zelmora {
 
+class TBarGuard;
 class TFmlForm;
 class TQtCanvas;
 class TSystemMenu;
@@ -107,6 +108,7 @@ private:
   std::unique_ptr<Ui::FmlForm> FUi;
   std::unique_ptr<TQtCanvas> FCanvas; ///< The paint box's canvas, kept between paints.
   TSystemMenu *FSystemMenu = nullptr; ///< Owned by the form as a QObject child.
+  TBarGuard *FBarGuard = nullptr;     ///< The edit's validator, owned by the edit.
   TGDIRepr FRoot{nullptr};
   bool FFirstPaint = true;
   bool FFirstBuild = true;

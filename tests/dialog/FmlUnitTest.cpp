@@ -260,6 +260,7 @@ TEST_F(FmlFormTest, EnterPressesOkOnlyWhileEnabled) {
   Open(QStringLiteral("x+"));
   QTest::keyClick(Edit(), Qt::Key_Return);
   EXPECT_TRUE(Form->isVisible());
+  Edit()->end(false);
   QTest::keyClicks(Edit(), QStringLiteral("1"));
   QTest::keyClick(Edit(), Qt::Key_Return);
   EXPECT_FALSE(Form->isVisible());
