@@ -6,6 +6,7 @@
 #include "containers/ShortString.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace zelmora {
 
@@ -18,6 +19,26 @@ enum TTokenKind : uint8_t {
   tkBracket = 4,  ///< '(', ')' or ','.
   tkCallEnd = 5,  ///< Postfix only: the end of a name's argument list.
 };
+
+/// The kind's name: "end", "number", "operator", "name", "bracket", "callEnd"; "unknown" for a
+/// byte outside the kinds.
+[[nodiscard]] constexpr std::string_view TokenKindName(TTokenKind Kind) {
+  switch (Kind) {
+  case tkEnd:
+    return "end";
+  case tkNumber:
+    return "number";
+  case tkOperator:
+    return "operator";
+  case tkName:
+    return "name";
+  case tkBracket:
+    return "bracket";
+  case tkCallEnd:
+    return "callEnd";
+  }
+  return "unknown";
+}
 
 /// The longest name or number text.
 inline constexpr size_t MaxTokenText = 10;

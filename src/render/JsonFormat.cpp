@@ -29,28 +29,10 @@ std::string BytesAsCodePoints(std::string_view Bytes) {
   return Utf8;
 }
 
-const char *KindName(TTokenKind Kind) {
-  switch (Kind) {
-  case tkEnd:
-    return "end";
-  case tkNumber:
-    return "number";
-  case tkOperator:
-    return "operator";
-  case tkName:
-    return "name";
-  case tkBracket:
-    return "bracket";
-  case tkCallEnd:
-    return "callEnd";
-  }
-  return "unknown";
-}
-
 TJson TokenJson(const TToken &Token) {
   return TJson{{"text", BytesAsCodePoints(Token.Text.View())},
                {"pos", Token.Pos},
-               {"kind", KindName(Token.Kind)},
+               {"kind", std::string(TokenKindName(Token.Kind))},
                {"arg", Token.Arg}};
 }
 

@@ -13,30 +13,13 @@ using namespace zelmora::test;
 
 namespace {
 
-const char *KindName(TTokenKind Kind) {
-  switch (Kind) {
-  case tkEnd:
-    return "end";
-  case tkNumber:
-    return "number";
-  case tkOperator:
-    return "operator";
-  case tkName:
-    return "name";
-  case tkBracket:
-    return "bracket";
-  case tkCallEnd:
-    return "callEnd";
-  }
-  return "?";
-}
-
 // The stored tokens as 'text:kind@pos', with '[arg]' when Arg is not 0.
 std::string StoredTokens(const TExprParser &Parser) {
   std::string Result;
   for (int32_t I = 1; I <= Parser.TokenCount; ++I) {
     const TToken &Token = Parser.Tokens[I];
-    Result += Token.Text.Str() + ":" + KindName(Token.Kind) + "@" + std::to_string(Token.Pos);
+    Result += Token.Text.Str() + ":" + std::string(TokenKindName(Token.Kind)) + "@" +
+              std::to_string(Token.Pos);
     if (Token.Arg != 0)
       Result += "[" + std::to_string(Token.Arg) + "]";
     Result += " ";
@@ -86,8 +69,6 @@ TEST(ScanTest, NormalisesClassifiesAndMarksSigns) {
 
 TEST(ScanTest, StatusesAndPositions) {
   TNameTablesGuard Tables("X", {"SHL"});
-  const std::string FiftyEightTokens = Joined("1", 29, "+");       // and the end: 58
-  const std::string FiftyNineTokens = Joined("1", 29, "+") + "+X"; // 59 with the end
   const struct {
     std::string Text;
     int32_t Status;
@@ -137,8 +118,9 @@ TEST(ScanTest, StatusesAndPositions) {
       {"x = 1", 3, 3},
       {"ABCDEFGHIJK", 8, 1},
       {"X+12345678901", 8, 3},
-      {FiftyEightTokens, 0, 0},
-      {FiftyNineTokens, 10, 59},
+      {Joined("1", 29, "+"), 0, 0},               // 57 tokens and the end
+      {"-" + Joined("1", 29, "+"), 0, 0},         // 58 tokens and the end
+      {"(" + Joined("1", 29, "+") + ")", 10, 59}, // the end is the 60th token
       {Joined("1", 30, "+"), 10, 59},
       {Joined("1", 40, "+"), 10, 60}, // the 60th token is the "+" at 60
   };
