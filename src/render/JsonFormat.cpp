@@ -3,74 +3,76 @@
 
 #include "language/ITParser.h"
 #include "language/ItpUtils.h"
-
-#include <nlohmann/json.hpp>
+#include "render/JsonWriter.h"
 
 namespace zelmora {
 
 namespace {
 
-using TJson = nlohmann::ordered_json;
-
-// The core's texts are Windows-1251 bytes, not UTF-8. Each byte becomes the code point of the
-// same value, so that the JSON writer, escaping everything above 127, writes \u00XX of the byte.
-std::string BytesAsCodePoints(std::string_view Bytes) {
-  std::string Utf8;
-  Utf8.reserve(Bytes.size());
-  for (const char C : Bytes) {
-    const auto Byte = static_cast<unsigned char>(C);
-    if (Byte < 0x80) {
-      Utf8 += C;
-    } else {
-      Utf8 += static_cast<char>(0xC0 | (Byte >> 6));
-      Utf8 += static_cast<char>(0x80 | (Byte & 0x3F));
-    }
-  }
-  return Utf8;
+void WriteToken(TJsonWriter &Json, const TToken &Token) {
+  Json.BeginObject();
+  Json.Key("text");
+  Json.String(Token.Text.View());
+  Json.Key("pos");
+  Json.Int(Token.Pos);
+  Json.Key("kind");
+  Json.String(TokenKindName(Token.Kind));
+  Json.Key("arg");
+  Json.Int(Token.Arg);
+  Json.EndObject();
 }
 
-TJson TokenJson(const TToken &Token) {
-  return TJson{{"text", BytesAsCodePoints(Token.Text.View())},
-               {"pos", Token.Pos},
-               {"kind", std::string(TokenKindName(Token.Kind))},
-               {"arg", Token.Arg}};
-}
-
-TJson TokensJson(const TExprParser &Parser) {
-  TJson Tokens = TJson::array();
+void WriteTokens(TJsonWriter &Json, const TExprParser &Parser) {
+  Json.BeginArray();
   for (int32_t I = 1; I <= Parser.TokenCount && I <= MaxItems; ++I)
-    Tokens.push_back(TokenJson(Parser.Tokens[I]));
-  return Tokens;
+    WriteToken(Json, Parser.Tokens[I]);
+  Json.EndArray();
 }
 
 // Up to and including the end item; null unless the translation ended without a fatal status.
-TJson PostfixJson(const TExprParser &Parser) {
-  if (Parser.IsFatal())
-    return nullptr;
-  TJson Postfix = TJson::array();
+void WritePostfix(TJsonWriter &Json, const TExprParser &Parser) {
+  if (Parser.IsFatal()) {
+    Json.Null();
+    return;
+  }
+  Json.BeginArray();
   for (int32_t I = 1; I <= MaxItems; ++I) {
-    Postfix.push_back(TokenJson(Parser.Postfix[I]));
+    WriteToken(Json, Parser.Postfix[I]);
     if (Parser.Postfix[I].Kind == tkEnd)
       break;
   }
-  return Postfix;
+  Json.EndArray();
 }
 
 } // namespace
 
 void WriteJson(const TFormulaResult &Result, std::ostream &Out) {
   const TExprParser &Parser = Result.Parser;
-  TJson Json;
-  Json["text"] = BytesAsCodePoints(Result.Text);
-  Json["normalized"] = BytesAsCodePoints(NormalizeFormula(Result.Text));
-  Json["status"] = Parser.Status;
-  Json["message"] = std::string(Parser.StatusMessage());
-  Json["fatal"] = Parser.IsFatal();
-  Json["errorPos"] = Parser.ErrorPos;
-  Json["tokens"] = TokensJson(Parser);
-  Json["postfix"] = PostfixJson(Parser);
-  Json["tree"] = nullptr; // no element tree is built here
-  Out << Json.dump(-1, ' ', /*ensure_ascii=*/true) << '\n';
+  thread_local std::string Line; // kept between formulas, so that its buffer is reused
+  Line.clear();
+  TJsonWriter Json(Line);
+  Json.BeginObject();
+  Json.Key("text");
+  Json.String(Result.Text);
+  Json.Key("normalized");
+  Json.String(NormalizeFormula(Result.Text));
+  Json.Key("status");
+  Json.Int(Parser.Status);
+  Json.Key("message");
+  Json.String(Parser.StatusMessage());
+  Json.Key("fatal");
+  Json.Bool(Parser.IsFatal());
+  Json.Key("errorPos");
+  Json.Int(Parser.ErrorPos);
+  Json.Key("tokens");
+  WriteTokens(Json, Parser);
+  Json.Key("postfix");
+  WritePostfix(Json, Parser);
+  Json.Key("tree");
+  Json.Null(); // no element tree is built here
+  Json.EndObject();
+  Line += '\n';
+  Out << Line;
 }
 
 } // namespace zelmora

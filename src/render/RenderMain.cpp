@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 using namespace zelmora;
@@ -63,16 +64,24 @@ int RenderFormula(std::string_view Text, const TRenderOptions &Options, TFormatW
   return Status;
 }
 
-// Batch mode: one formula per line, LF or CR LF; the exit status is the largest of all.
+// Batch mode: one formula per line, LF or CR LF; the exit status is the largest of all. The
+// results go out in blocks, since a write for every formula costs more than the formula.
 int RenderLines(std::istream &In, const TRenderOptions &Options, TFormatWriter Write,
                 std::ostream &Out) {
+  constexpr std::streamoff BlockSize = 1 << 16;
   int Status = exOk;
+  std::ostringstream Block;
   std::string Line;
   while (std::getline(In, Line)) {
     if (!Line.empty() && Line.back() == '\r')
       Line.pop_back();
-    Status = std::max(Status, RenderFormula(Line, Options, Write, Out));
+    Status = std::max(Status, RenderFormula(Line, Options, Write, Block));
+    if (Block.tellp() >= BlockSize) {
+      Out << Block.view();
+      Block.str({});
+    }
   }
+  Out << Block.view();
   return Status;
 }
 
