@@ -3,8 +3,6 @@
 
 #include "TreeChecks.h"
 
-#include "platform/RecordingCanvas.h"
-#include "typeset/GDIRepr.h"
 #include "typeset/TreeBuilder.h"
 
 #include <algorithm>
@@ -35,21 +33,11 @@ std::vector<TPostfixItem> DecodeItems(std::span<const uint8_t> Data) {
   return Items;
 }
 
-void BuildAndCheck(TElement &Root, std::span<const TPostfixItem> Items) {
-  TRootGuard Guard(Root);
-  BuildElementTree(&Root, Items);
-  CheckBuiltTree(Root, Items);
-}
-
 } // namespace
 
 void FuzzBuilder(std::span<const uint8_t> Data) {
   const std::vector<TPostfixItem> Items = DecodeItems(Data);
-  TElement CellRoot;
-  BuildAndCheck(CellRoot, Items);
-  TRecordingCanvas Canvas;
-  TGDIRepr CanvasRoot(&Canvas);
-  BuildAndCheck(CanvasRoot, Items);
+  CheckTreesOfPostfix(Items, [&](TElement &Root) { BuildElementTree(&Root, Items); });
 }
 
 } // namespace zelmora

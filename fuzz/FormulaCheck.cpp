@@ -7,22 +7,10 @@
 
 #include "language/ITParser.h"
 #include "language/ItpUtils.h"
-#include "platform/RecordingCanvas.h"
-#include "typeset/GDIRepr.h"
 
 #include <span>
 
 namespace zelmora {
-
-namespace {
-
-void BuildAndCheck(TElement &Root, const TExprParser &Parser) {
-  TRootGuard Guard(Root);
-  Parser.BuildTree(&Root);
-  CheckBuiltTree(Root, std::span(Parser.Postfix).subspan(1));
-}
-
-} // namespace
 
 void CheckFormula(std::string_view Formula) {
   const size_t EndPos = NormalizeFormula(Formula).size() + 1;
@@ -30,6 +18,7 @@ void CheckFormula(std::string_view Formula) {
   const auto CheckStatus = [&] {
     Require(Parser.Status >= 0 && Parser.Status <= 14, "Status outside 0 to 14");
     Require(Parser.ErrorPos <= EndPos, "ErrorPos beyond the place after the text");
+    Require(Parser.Status != 0 || Parser.ErrorPos == 0, "ErrorPos without a message");
   };
   Parser.Scan(Formula);
   CheckStatus();
@@ -39,14 +28,11 @@ void CheckFormula(std::string_view Formula) {
   CheckStatus();
   if (Parser.IsFatal())
     return;
-  const std::string_view Wrong = CheckPostfix(std::span(Parser.Postfix).subspan(1));
+  const std::span<const TPostfixItem> Items = std::span(Parser.Postfix).subspan(1);
+  const std::string_view Wrong = CheckPostfix(Items);
   Require(Wrong.empty(), "postfix fails the stack check", Wrong);
 
-  TElement CellRoot;
-  BuildAndCheck(CellRoot, Parser);
-  TRecordingCanvas Canvas;
-  TGDIRepr CanvasRoot(&Canvas);
-  BuildAndCheck(CanvasRoot, Parser);
+  CheckTreesOfPostfix(Items, [&](TElement &Root) { Parser.BuildTree(&Root); });
 }
 
 } // namespace zelmora

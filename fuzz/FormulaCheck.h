@@ -7,9 +7,10 @@
 namespace zelmora {
 
 /// Translates \p Formula with the name tables as they are loaded and checks the translator's
-/// invariants: Status within 0 to 14, ErrorPos 0 or within the normalised text and the place
-/// after it, postfix that passes the stack check after a non-fatal Translate. Unless fatal, it
-/// builds the tree on a character-cell root and on a canvas root and checks each.
+/// invariants after each pass: Status within 0 to 14, ErrorPos 0 or within the normalised text
+/// and the place after it, and 0 while Status is 0; after a non-fatal Translate, postfix that
+/// passes the stack check. Unless fatal, the trees of that postfix are checked on both roots
+/// (CheckTreesOfPostfix).
 void CheckFormula(std::string_view Formula);
 
 } // namespace zelmora

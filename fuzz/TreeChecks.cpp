@@ -1,14 +1,30 @@
-// Checks of a built element tree.
+// Checks of the element trees that one postfix array gives on both kinds of root.
 #include "TreeChecks.h"
 
 #include "PostfixCheck.h"
 #include "Require.h"
+
+#include "platform/RecordingCanvas.h"
+#include "typeset/GDIRepr.h"
+#include "typeset/GrafRepr.h"
 
 #include <cstdint>
 
 namespace zelmora {
 
 namespace {
+
+/// Calls Done on a root held by value on every way out, so its subtree is freed.
+class TRootGuard {
+public:
+  explicit TRootGuard(TElement &Root) : FRoot(Root) {}
+  TRootGuard(const TRootGuard &) = delete;
+  TRootGuard &operator=(const TRootGuard &) = delete;
+  ~TRootGuard() { FRoot.Done(); }
+
+private:
+  TElement &FRoot;
+};
 
 void CheckLinks(const TElement &Element) {
   for (int32_t I = 0; I < Element.Count; ++I) {
@@ -20,20 +36,25 @@ void CheckLinks(const TElement &Element) {
 }
 
 void CheckSizes(const TElement &Element) {
-  Require(Element.Width >= 0, "an element's width is negative");
-  Require(Element.Height >= 0, "an element's height is negative");
+  Require(Element.Width >= 0, "an element's width is negative", Element.Text);
+  Require(Element.Height >= 0, "an element's height is negative", Element.Text);
   for (int32_t I = 0; I < Element.Count; ++I)
     CheckSizes(*Element.Child(I));
 }
 
-} // namespace
+void CheckSameShape(const TElement &A, const TElement &B) {
+  Require(A.Kind == B.Kind && A.Text == B.Text && A.Bracketed == B.Bracketed &&
+              A.Priority == B.Priority && A.Count == B.Count,
+          "the trees on the two roots differ in shape", A.Text);
+  for (int32_t I = 0; I < A.Count; ++I)
+    CheckSameShape(*A.Child(I), *B.Child(I));
+}
 
-void CheckBuiltTree(TElement &Root, std::span<const TPostfixItem> Items) {
+void CheckTree(TElement &Root, bool WellFormed, bool Empty) {
   Require(BuildRoot == nullptr, "BuildRoot is left set after a build");
   Require(Root.Parent == nullptr, "the root has a parent");
   CheckLinks(Root);
-  if (CheckPostfix(Items).empty()) {
-    const bool Empty = Items.front().Kind == tkEnd;
+  if (WellFormed) {
     Require(Root.Count == (Empty ? 0 : 1),
             Empty ? "an empty formula left elements" : "a formula left other than one element");
     CheckSizes(Root);
@@ -43,6 +64,27 @@ void CheckBuiltTree(TElement &Root, std::span<const TPostfixItem> Items) {
   int32_t Bottom = 0;
   Root.GetExtent(Right, Bottom);
   Root.Draw();
+}
+
+} // namespace
+
+void CheckTreesOfPostfix(std::span<const TPostfixItem> Items,
+                         const std::function<void(TElement &Root)> &Build) {
+  const bool WellFormed = CheckPostfix(Items).empty();
+  const bool Empty = WellFormed && Items.front().Kind == tkEnd;
+
+  TElement CellRoot;
+  const TRootGuard CellGuard(CellRoot);
+  Build(CellRoot);
+  CheckTree(CellRoot, WellFormed, Empty);
+
+  TRecordingCanvas Canvas;
+  TGDIRepr CanvasRoot(&Canvas);
+  const TRootGuard CanvasGuard(CanvasRoot);
+  Build(CanvasRoot);
+  CheckTree(CanvasRoot, WellFormed, Empty);
+
+  CheckSameShape(CellRoot, CanvasRoot);
 }
 
 } // namespace zelmora

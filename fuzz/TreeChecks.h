@@ -1,33 +1,26 @@
-// Checks of a built element tree, and the guard that frees a root held by value.
+// Checks of the element trees that one postfix array gives on both kinds of root.
 #ifndef ZELMORA_FUZZ_TREECHECKS_H
 #define ZELMORA_FUZZ_TREECHECKS_H
 
 #include "language/ItpTypes.h"
-#include "typeset/GrafRepr.h"
 
+#include <functional>
 #include <span>
 
 namespace zelmora {
 
-/// Calls Done on a root held by value on every way out, so its subtree is freed.
-class TRootGuard {
-public:
-  explicit TRootGuard(TElement &Root) : FRoot(Root) {}
-  TRootGuard(const TRootGuard &) = delete;
-  TRootGuard &operator=(const TRootGuard &) = delete;
-  ~TRootGuard() { FRoot.Done(); }
+class TElement;
 
-private:
-  TElement &FRoot;
-};
-
-/// Checks the tree the builder just left under \p Root from \p Items (the first item at index
-/// 0), then moves it by (4, 4), takes its extent and draws it, as the dialog does.
+/// Builds with \p Build (given an empty root) the tree of \p Items (the first item at index 0)
+/// on a character-cell root and on a canvas root over a recording canvas; moves each by
+/// (4, 4), takes its extent and draws it, as the dialog does; frees both.
 ///
-/// Always: BuildRoot is nil, and every element's Parent is the element that holds it. When the
-/// items pass the stack check besides: one element under Root (none when the first item is
-/// the end), and every width and height at least 0.
-void CheckBuiltTree(TElement &Root, std::span<const TPostfixItem> Items);
+/// Always: BuildRoot is nil after each build, every element's Parent is the element that holds
+/// it, and both trees have the same shape (kinds, texts, parentheses, priorities and children),
+/// since metrics decide positions only. When the items pass the stack check besides: one
+/// element under each root (none when the first item is the end), no width or height below 0.
+void CheckTreesOfPostfix(std::span<const TPostfixItem> Items,
+                         const std::function<void(TElement &Root)> &Build);
 
 } // namespace zelmora
 
