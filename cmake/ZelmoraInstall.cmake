@@ -3,7 +3,7 @@
 include(CMakePackageConfigHelpers)
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zelmora
-        FILES_MATCHING PATTERN "*.h")
+        FILES_MATCHING PATTERN "*.h" PATTERN "icons" EXCLUDE)
 
 set(ZELMORA_EXPORTED zelmora_platform zelmora_containers zelmora_language zelmora_core)
 if(TARGET zelmora_typeset)

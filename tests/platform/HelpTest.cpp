@@ -26,11 +26,6 @@ protected:
                            "<a name=\"context-1\"></a><h1>One</h1>"
                            "<a name=\"context-2\"></a><h1>Two</h1></body></html>";
   }
-  void TearDown() override {
-    for (QWidget *Top : QApplication::topLevelWidgets())
-      if (Top->objectName() == QStringLiteral("HelpMessage"))
-        delete Top;
-  }
   /// The warning boxes WinHelp left open over Window.
   QMessageBox *Message() const {
     return Window.findChild<QMessageBox *>(QStringLiteral("HelpMessage"));
@@ -73,10 +68,11 @@ TEST_F(HelpTest, MissingFileOrTopicTellsTheUser) {
   EXPECT_EQ(HelpWindowOf(&Window), nullptr);
   ASSERT_NE(Message(), nullptr);
   EXPECT_TRUE(Message()->text().contains(QString::fromStdString(Missing)));
-  delete Message();
 
+  // The next failure reuses the box that the user has not closed yet.
   EXPECT_FALSE(WinHelp(&Window, Path, HELP_CONTEXT, 7));
   EXPECT_EQ(HelpWindowOf(&Window), nullptr);
+  EXPECT_EQ(Window.findChildren<QMessageBox *>().size(), 1);
   ASSERT_NE(Message(), nullptr);
   EXPECT_TRUE(Message()->text().contains(QStringLiteral("7")));
 }

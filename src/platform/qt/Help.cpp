@@ -20,10 +20,18 @@ static QPointer<THelpWindow> UnownedHelpWindow;
 
 static QString AnchorOf(uintptr_t Context) { return QStringLiteral("context-%1").arg(Context); }
 
+// One message at a time: a second failure before the user has read the first replaces its text.
 static void TellUser(QWidget *Window, const QString &Text) {
+  const auto Name = QStringLiteral("HelpMessage");
+  if (Window)
+    if (auto *Open = Window->findChild<QMessageBox *>(Name, Qt::FindDirectChildrenOnly)) {
+      Open->setText(Text);
+      Open->raise();
+      return;
+    }
   auto *Box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), Text,
                               QMessageBox::Ok, Window);
-  Box->setObjectName(QStringLiteral("HelpMessage"));
+  Box->setObjectName(Name);
   Box->setAttribute(Qt::WA_DeleteOnClose);
   Box->open();
 }
