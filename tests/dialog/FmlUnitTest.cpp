@@ -267,6 +267,15 @@ TEST_F(FmlFormTest, EnterPressesOkOnlyWhileEnabled) {
   EXPECT_EQ(Form->result(), QDialog::Accepted);
 }
 
+TEST_F(FmlFormTest, EnterOnTheFocusedCancelButtonCancels) {
+  Open(QStringLiteral("x"));
+  auto *Cancel = Child<QPushButton>("CancelBtn");
+  Cancel->setFocus();
+  QTest::keyClick(Cancel, Qt::Key_Return);
+  EXPECT_FALSE(Form->isVisible());
+  EXPECT_EQ(Form->result(), QDialog::Rejected);
+}
+
 TEST_F(FmlFormTest, HourglassOnlyDuringTheFirstBuild) {
   std::vector<TCursor> Seen;
   SetScreenCursorObserver([&Seen](TCursor Cursor) { Seen.push_back(Cursor); });
