@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include <fstream>
@@ -60,6 +61,15 @@ TEST_F(HelpTest, ContextShowsTheTopicAndQuitClosesIt) {
   EXPECT_FALSE(Help);
   EXPECT_EQ(HelpWindowOf(&Window), nullptr);
   EXPECT_EQ(Message(), nullptr);
+}
+
+TEST_F(HelpTest, EscClosesTheHelpWindow) {
+  ASSERT_TRUE(WinHelp(&Window, Path, HELP_CONTEXT, 2));
+  QPointer<THelpWindow> Help = HelpWindowOf(&Window);
+  QTest::keyClick(Help, Qt::Key_Escape);
+  EXPECT_FALSE(Help->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(Help);
 }
 
 TEST_F(HelpTest, MissingFileOrTopicTellsTheUser) {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -66,6 +67,13 @@ bool THelpWindow::ShowTopic(uintptr_t Context) {
   setWindowTitle(Title.isEmpty() ? QCoreApplication::applicationName() : Title);
   scrollToAnchor(AnchorOf(Context));
   return true;
+}
+
+void THelpWindow::keyPressEvent(QKeyEvent *Event) {
+  if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier)
+    close();
+  else
+    QTextBrowser::keyPressEvent(Event);
 }
 
 std::string HelpFilePath(const std::string &File) {

@@ -30,6 +30,10 @@ public:
   /// when the file cannot be read or has no such topic.
   bool ShowTopic(uintptr_t Context);
 
+protected:
+  /// Esc closes the window, as it closes a dialog.
+  void keyPressEvent(QKeyEvent *Event) override;
+
 private:
   QString FPath;
   uintptr_t FContext = 0;
