@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -40,13 +41,14 @@ std::string ReadFile(const std::string &Path) {
   return Text.str();
 }
 
-// Runs the renderer with Args and Input on its standard input.
-TRun RunRenderer(const std::vector<std::string> &Args, const std::string &Input = "") {
+// Runs Program with Args and Input on its standard input.
+TRun RunProgram(const std::string &Program, const std::vector<std::string> &Args,
+                const std::string &Input = "") {
   // Per process: ctest runs the tests of this file side by side.
   const std::string Base = testing::TempDir() + "render-" + std::to_string(getpid());
   const std::string In = Base + ".in", Out = Base + ".out", Err = Base + ".err";
   std::ofstream(In, std::ios::binary) << Input;
-  std::string Command = Quoted(Renderer);
+  std::string Command = Quoted(Program);
   for (const std::string &Arg : Args)
     Command += " " + Quoted(Arg);
   Command += " <" + In + " >" + Out + " 2>" + Err;
@@ -55,6 +57,10 @@ TRun RunRenderer(const std::vector<std::string> &Args, const std::string &Input 
   for (const std::string &Path : {In, Out, Err})
     std::remove(Path.c_str());
   return Result;
+}
+
+TRun RunRenderer(const std::vector<std::string> &Args, const std::string &Input = "") {
+  return RunProgram(Renderer, Args, Input);
 }
 
 std::vector<nlohmann::json> JsonLines(const std::string &Out) {
@@ -206,7 +212,6 @@ TEST(RenderTest, ConfigurationAndVariables) {
       {{"--config", ZELMORA_FIXTURES "/render/missing.cfg", "X MOD 2"}, 5}, // silently none
       {{"--no-config", "--vars", "a, b", "A+B"}, 0},
       {{"--no-config", "Y"}, 6}, // the default variable is X alone
-      {{"X MOD 2"}, 5},          // no formula.cfg beside the program
   };
   for (const auto &Row : Rows) {
     SCOPED_TRACE(Row.Args.back());
@@ -214,6 +219,20 @@ TEST(RenderTest, ConfigurationAndVariables) {
     EXPECT_EQ(nlohmann::json::parse(Result.Out)["status"], Row.Status);
     EXPECT_EQ(Result.Err, "");
   }
+}
+
+TEST(RenderTest, DefaultConfigurationLiesBesideTheProgram) {
+  const std::filesystem::path Dir =
+      std::filesystem::path(testing::TempDir()) / ("render-home-" + std::to_string(getpid()));
+  std::filesystem::create_directories(Dir);
+  std::filesystem::copy_file(Renderer, Dir / "zelmora-render");
+  std::filesystem::copy_file(WordsConfig, Dir / "formula.cfg");
+  const auto Status = [&](const std::vector<std::string> &Args) {
+    return nlohmann::json::parse(RunProgram((Dir / "zelmora-render").string(), Args).Out)["status"];
+  };
+  EXPECT_EQ(Status({"X MOD 2"}), 0);
+  EXPECT_EQ(Status({"--no-config", "X MOD 2"}), 5);
+  std::filesystem::remove_all(Dir);
 }
 
 TEST(RenderTest, OutputFile) {
