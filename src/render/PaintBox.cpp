@@ -39,15 +39,24 @@ void StartGuiApplication() {
   static QGuiApplication Application(Argc, Argv);
 }
 
-// The application must exist before the canvas makes its first font.
-static const QFont &StartedPaintBoxFont() {
+// One canvas for the whole run keeps its fonts and measured widths from formula to formula, as
+// the paint box keeps its canvas; the application must exist before the canvas's first font.
+static TQtCanvas &PaintBoxCanvas() {
   StartGuiApplication();
-  static const QFont Font = PaintBoxFont();
-  return Font;
+  static TQtCanvas Canvas(PaintBoxFont());
+  return Canvas;
 }
 
+// Each formula starts from the state the paint box's canvas has before its first build, so
+// that no formula's picture or trace depends on the one before.
 TPaintBoxFormula::TPaintBoxFormula(const TExprParser &Parser, bool Record)
-    : FCanvas(StartedPaintBoxFont()), FRoot(&FCanvas) {
+    : FCanvas(PaintBoxCanvas()), FRoot(&FCanvas) {
+  FCanvas.SetFontStyle(0);
+  FCanvas.SetPenColor(clBlack);
+  FCanvas.SetBrushStyle(bsSolid);
+  FCanvas.SetBrushColor(clWhite);
+  FCanvas.SetBkMode(OPAQUE);
+  FCanvas.MoveTo(0, 0);
   if (Record) {
     FRecorder.emplace(&FCanvas);
     FRoot.Canvas = &*FRecorder;

@@ -30,8 +30,8 @@ inline constexpr int32_t PaintBoxMargin = 4;
 /// offscreen platform unless QT_QPA_PLATFORM names another: a picture needs no display.
 void StartGuiApplication();
 
-/// A formula laid out as the paint box lays it out: a TGDIRepr on a TQtCanvas with the paint
-/// box's font. Starts the Qt application.
+/// A formula laid out as the paint box lays it out: a TGDIRepr on the run's TQtCanvas with the
+/// paint box's font. Starts the Qt application. One formula at a time uses the canvas.
 class TPaintBoxFormula {
 public:
   /// Builds the tree of \p Parser's postfix unless its status is fatal. With \p Record, every
@@ -57,7 +57,7 @@ public:
   [[nodiscard]] std::string Trace() const;
 
 private:
-  TQtCanvas FCanvas;
+  TQtCanvas &FCanvas; ///< The run's one canvas.
   std::optional<TRecordingCanvas> FRecorder;
   TGDIRepr FRoot;
   bool FPlaced = false;

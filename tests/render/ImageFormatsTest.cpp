@@ -24,14 +24,17 @@ struct TOutput {
   std::string Err;
 };
 
-/// Runs the renderer without a display, with \p Environment (assignments for env) and \p Args
-/// ahead of the formula, and collects what it wrote to standard output and error.
-TOutput Render(const std::string &Environment, const std::string &Args,
-               const std::string &Formula) {
+/// Runs the renderer without a display, with \p Environment (assignments for env) and \p Args,
+/// on \p Formula, or in batch mode on the lines of \p Batch when given, and collects what it
+/// wrote to standard output and error.
+TOutput Render(const std::string &Environment, const std::string &Args, const std::string &Formula,
+               const char *Batch = nullptr) {
   const std::string Base = testing::TempDir() + "images-" + std::to_string(getpid());
+  std::ofstream(Base + ".in", std::ios::binary) << (Batch ? Batch : "");
   const std::string Command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
                               Environment + " " ZELMORA_BIN_DIR "/zelmora-render --no-config " +
-                              Args + " '" + Formula + "' >" + Base + ".out 2>" + Base + ".err";
+                              Args + (Batch ? "" : " '" + Formula + "'") + " <" + Base + ".in >" +
+                              Base + ".out 2>" + Base + ".err";
   const int Status = std::system(Command.c_str());
   TOutput Output;
   Output.Exit = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
@@ -41,8 +44,9 @@ TOutput Render(const std::string &Environment, const std::string &Args,
     std::ostringstream Read;
     Read << File.rdbuf();
     *Text = Read.str();
-    std::remove(Path.c_str());
   }
+  for (const char *Suffix : {".in", ".out", ".err"})
+    std::remove((Base + Suffix).c_str());
   return Output;
 }
 
@@ -110,6 +114,18 @@ TEST(ImageFormatsTest, BarOfOneHalfAsTracedAndDrawn) {
   EXPECT_TRUE(IsWhite(Image, X1, Y));
   EXPECT_TRUE(IsWhite(Image, X0 - 1, Y));
   EXPECT_TRUE(IsWhite(Image, X0, Y - 1) && IsWhite(Image, X0, Y + 1));
+}
+
+// The canvas is kept through a batch, but each formula starts from the state the paint box's
+// canvas has before its first build: sin(x) leaves it italic, and -x would then lose its first
+// style change.
+TEST(ImageFormatsTest, EachFormulaOfABatchStartsAlike) {
+  const std::string Alone = Render("", "--format trace --", "-x").Bytes;
+  ASSERT_EQ(Alone.rfind("SetFontStyle italic\n", 0), 0u) << Alone;
+  const std::string Batch = Render("", "--format trace", "", "-x\nsin(x)\n-x\n").Bytes;
+  ASSERT_GT(Batch.size(), 2 * Alone.size());
+  EXPECT_EQ(Batch.substr(0, Alone.size()), Alone);
+  EXPECT_EQ(Batch.substr(Batch.size() - Alone.size()), Alone);
 }
 
 // A platform that does not exist stops Qt at its start, so it shows which formats start it.
