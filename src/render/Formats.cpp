@@ -12,6 +12,7 @@ struct TFormat {
 
 constexpr TFormat Formats[] = {
     {"json", WriteJson},
+    {"ascii", WriteAscii},
 #ifdef ZELMORA_RENDER_QT
     {"svg", WriteSvg},
     {"png", WritePng},

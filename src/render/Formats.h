@@ -43,6 +43,9 @@ inline constexpr std::string_view KnownFormats[] = {"json", "ascii", "svg", "png
 /// tokens, postfix and tree. Bytes above 127 are written as \u00XX of the byte's value.
 void WriteJson(const TFormulaResult &Result, std::ostream &Out);
 
+/// ascii: the formula drawn on a grid of character cells, then an empty line; the empty line
+/// alone when no tree is built.
+void WriteAscii(const TFormulaResult &Result, std::ostream &Out);
 /// svg: the formula drawn as the dialog's paint box draws it (its font, a margin of 4 on every
 /// side, a white background), one unit to the pixel; the margins alone when no tree is built.
 void WriteSvg(const TFormulaResult &Result, std::ostream &Out);

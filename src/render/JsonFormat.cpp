@@ -4,6 +4,7 @@
 #include "language/ITParser.h"
 #include "language/ItpUtils.h"
 #include "render/JsonWriter.h"
+#include "render/TreeJson.h"
 
 namespace zelmora {
 
@@ -69,7 +70,7 @@ void WriteJson(const TFormulaResult &Result, std::ostream &Out) {
   Json.Key("postfix");
   WritePostfix(Json, Parser);
   Json.Key("tree");
-  Json.Null(); // no element tree is built here
+  WriteTree(Json, Parser);
   Json.EndObject();
   Line += '\n';
   Out << Line;

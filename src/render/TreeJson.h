@@ -1,0 +1,22 @@
+// The json format's tree: the laid-out element tree of a translated formula.
+#ifndef ZELMORA_RENDER_TREEJSON_H
+#define ZELMORA_RENDER_TREEJSON_H
+
+namespace zelmora {
+
+class TElement;
+class TExprParser;
+class TJsonWriter;
+
+/// One element and its subtree as an object: type (the class name), kind, text, x, y, width,
+/// height, lineTop, bracketed, priority, savedPriority and children, in this order.
+void WriteElement(TJsonWriter &Json, const TElement &E);
+
+/// The tree the builder makes of the parser's postfix under a plain TElement root, with the
+/// character-cell defaults and before any move; null when the status is fatal, since then no
+/// tree is built.
+void WriteTree(TJsonWriter &Json, const TExprParser &Parser);
+
+} // namespace zelmora
+
+#endif
