@@ -13,13 +13,19 @@ inline const std::string TestFormula = "sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/
 inline const std::string EditedTestFormula =
     "sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/3+sin(1/x+1/(sqr(x)+1)+1)";
 
-/// 58 tokens: "-x" followed by 28 times "+1", close to the translator's 59-token limit.
+/// 58 tokens: "-x" followed by 28 times "+1", the most the translator takes (the end of the
+/// text counts as a token, and the 60th is too complex).
 inline std::string LongSumFormula() {
   std::string Text = "-x";
   for (int I = 0; I < 28; ++I)
     Text += "+1";
   return Text;
 }
+
+/// What the keystroke benchmark types: 58 tokens, roots, fractions, calls and signs, so every
+/// prefix typed is translated and, unless its status is fatal, built and drawn.
+inline const std::string TypedFormula =
+    "sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)+abs(x-2)/(x*x+3)+exp(-x)";
 
 } // namespace zelmora::bench
 
