@@ -1,6 +1,7 @@
 // The name tables: built-in names, lookups, variables, NormalizeLine.
 #include "language/FuncOper.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zelmora {
@@ -34,9 +35,10 @@ private:
   unsigned char Bytes[256];
 };
 
-// Looks Name up in Table; a name longer than a short string is never stored.
+// Looks Name up in Table; a name longer than a short string is never stored. An empty table
+// (the operator words, usually) is answered before the key is built.
 bool FindName(const TSortedPtrList *Table, std::string_view Name, int32_t &Index) {
-  if (Table == nullptr || Name.size() > 255)
+  if (Table == nullptr || Table->Count == 0 || Name.size() > 255)
     return false;
   const TKeyBuffer Key(Name);
   return Table->FindKey(Key.Key(), Index);
@@ -123,17 +125,27 @@ void FreeNameTables() {
   NameTable = nullptr;
 }
 
-bool IsKnownName(std::string_view Name) {
-  int32_t Index = 0;
-  return FindName(NameTable, Name, Index);
+// Every name of every keystroke comes here, so the search runs on the entries themselves, in
+// the table's byte order, without a key block or the list's virtual key operations.
+const TNameEntry *FindNameEntry(std::string_view Name) {
+  if (NameTable == nullptr)
+    return nullptr;
+  const auto NameOf = [](const void *Item) {
+    return PStrView(static_cast<const TNameEntry *>(Item)->Name);
+  };
+  void **const Found =
+      std::lower_bound(NameTable->begin(), NameTable->end(), Name,
+                       [&](const void *Item, std::string_view Key) { return NameOf(Item) < Key; });
+  if (Found == NameTable->end() || NameOf(*Found) != Name)
+    return nullptr;
+  return static_cast<const TNameEntry *>(*Found);
 }
 
+bool IsKnownName(std::string_view Name) { return FindNameEntry(Name) != nullptr; }
+
 uint8_t NameArgCount(std::string_view Name) {
-  int32_t Index = 0;
-  if (!FindName(NameTable, Name, Index))
-    return 255;
-  const auto *Entry = static_cast<const TNameEntry *>(NameTable->At(Index));
-  return static_cast<uint8_t>(Entry->ArgCount & 0xFF);
+  const TNameEntry *Entry = FindNameEntry(Name);
+  return Entry == nullptr ? 255 : static_cast<uint8_t>(Entry->ArgCount & 0xFF);
 }
 
 bool IsOperatorWord(std::string_view Name) {

@@ -54,6 +54,8 @@ void FreeNameTables();
 bool AddName(std::string_view Name, int32_t ArgCount);
 /// Adds \p Word to OperatorTable on the same terms as AddName.
 bool AddOperatorWord(std::string_view Word);
+/// The entry of NameTable whose name is \p Name byte for byte; nil when absent or not loaded.
+[[nodiscard]] const TNameEntry *FindNameEntry(std::string_view Name);
 /// Whether NameTable holds \p Name byte for byte; false while not loaded.
 [[nodiscard]] bool IsKnownName(std::string_view Name);
 /// The low 8 bits of \p Name's ArgCount; 255 when absent or not loaded.

@@ -34,10 +34,6 @@ std::string_view StatusMessageOf(int32_t Code) {
   return StatusMessages[Code];
 }
 
-bool IsFatalStatus(int32_t Code) {
-  return Code != stOk && Code != stUnknownName && Code != stWrongArgCount;
-}
-
 TExprParser::TExprParser() { ResetStatus(); }
 
 TExprParser::~TExprParser() = default;

@@ -44,8 +44,10 @@ enum : int32_t {
 
 /// The message of status \p Code: empty for 0, "Unknown error" for 13 and any unknown code.
 [[nodiscard]] std::string_view StatusMessageOf(int32_t Code);
-/// False for 0, 6 and 14; true for every other code.
-[[nodiscard]] bool IsFatalStatus(int32_t Code);
+/// False for 0, 6 and 14; true for every other code. Inline: both passes ask after every step.
+[[nodiscard]] inline bool IsFatalStatus(int32_t Code) {
+  return Code != stOk && Code != stUnknownName && Code != stWrongArgCount;
+}
 
 /// One translation of a formula text: Scan, then Translate, then (in typesetting) BuildTree.
 class TExprParser {

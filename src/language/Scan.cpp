@@ -80,8 +80,8 @@ static void ClassifyName(TToken &Token, int32_t &Status) {
   const std::string_view Name = Token.Text.View();
   if (IsOperatorWord(Name)) {
     Token.Kind = tkOperator;
-  } else if (IsKnownName(Name)) {
-    Token.Arg = NameArgCount(Name);
+  } else if (const TNameEntry *Entry = FindNameEntry(Name)) {
+    Token.Arg = static_cast<uint8_t>(Entry->ArgCount & 0xFF);
   } else {
     Status = stUnknownName;
     Token.Arg = 255;
@@ -106,8 +106,11 @@ void TExprParser::Scan(std::string_view Text) {
 
   uint8_t P = 1;
   int32_t OpenCount = 0;
-  TToken Token;
+  TColumn Predecessor = clStart;
+  // Each token is read straight into its slot: the loop ends at the 60th, so a slot is always
+  // free, and the record is never copied.
   do {
+    TToken &Token = Tokens[TokenCount + 1];
     ReadToken(Token, Normalized, P);
     if (!IsFatal()) {
       if (Token.Kind == tkName)
@@ -126,7 +129,7 @@ void TExprParser::Scan(std::string_view Text) {
         CheckPredecessor = false;
       }
       if (CheckPredecessor) {
-        const uint8_t Check = PredecessorChecks[Row][ColumnOf(GetToken(TokenCount))];
+        const uint8_t Check = PredecessorChecks[Row][Predecessor];
         if (Check == ckSign) {
           Token.Arg = 1;
         } else if (Check != 0) {
@@ -136,13 +139,13 @@ void TExprParser::Scan(std::string_view Text) {
         }
       }
     }
-    if (TokenCount < MaxItems)
-      Tokens[++TokenCount] = Token;
+    ++TokenCount;
+    Predecessor = ColumnOf(Token);
     if (TokenCount == MaxItems)
       Status = stTooComplex;
     if (Status != stOk && ErrorPos == 0)
       ErrorPos = static_cast<uint8_t>(P - 1);
-  } while (!IsFatal() && Token.Kind != tkEnd);
+  } while (!IsFatal() && Tokens[TokenCount].Kind != tkEnd);
 }
 
 } // namespace zelmora
