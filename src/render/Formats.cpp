@@ -1,5 +1,7 @@
-// The table of available output formats.
+// The tables of available output formats and metrics.
 #include "render/Formats.h"
+
+#include "render/TreeJson.h"
 
 namespace zelmora {
 
@@ -11,12 +13,21 @@ struct TFormat {
 };
 
 constexpr TFormat Formats[] = {
-    {"json", WriteJson},
-    {"ascii", WriteAscii},
+    {"json", WriteJson}, {"ascii", WriteAscii},
 #ifdef ZELMORA_RENDER_QT
-    {"svg", WriteSvg},
-    {"png", WritePng},
-    {"trace", WriteTrace},
+    {"svg", WriteSvg},   {"png", WritePng},     {"trace", WriteTrace},
+#endif
+};
+
+struct TMetrics {
+  std::string_view Name;
+  TTreeWriter Write;
+};
+
+constexpr TMetrics Metrics[] = {
+    {"cell", WriteTree},
+#ifdef ZELMORA_RENDER_QT
+    {"font", WriteFontTree},
 #endif
 };
 
@@ -26,6 +37,13 @@ TFormatWriter FindFormat(std::string_view Name) {
   for (const TFormat &Format : Formats)
     if (Format.Name == Name)
       return Format.Write;
+  return nullptr;
+}
+
+TTreeWriter FindMetrics(std::string_view Name) {
+  for (const TMetrics &M : Metrics)
+    if (M.Name == Name)
+      return M.Write;
   return nullptr;
 }
 

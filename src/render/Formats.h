@@ -13,6 +13,7 @@
 namespace zelmora {
 
 class TExprParser;
+class TJsonWriter;
 
 /// The renderer's settings from its command line.
 struct TRenderOptions {
@@ -39,6 +40,12 @@ inline constexpr std::string_view KnownFormats[] = {"json", "ascii", "svg", "png
 /// The writer of the format \p Name; nil when the format is not available.
 [[nodiscard]] TFormatWriter FindFormat(std::string_view Name);
 
+/// Writes json's tree of one formula, measured as --metrics says; null when no tree is built.
+using TTreeWriter = void (*)(TJsonWriter &Json, const TExprParser &Parser);
+
+/// The tree writer of the metrics \p Name (cell or font); nil when it is not available.
+[[nodiscard]] TTreeWriter FindMetrics(std::string_view Name);
+
 /// json: one line per formula with the text, the normalised text, status, message, position,
 /// tokens, postfix and tree. Bytes above 127 are written as \u00XX of the byte's value.
 void WriteJson(const TFormulaResult &Result, std::ostream &Out);
@@ -54,6 +61,9 @@ void WritePng(const TFormulaResult &Result, std::ostream &Out);
 /// trace: every canvas call of the layout and the drawing, one line each as the recording
 /// canvas logs them, then an empty line.
 void WriteTrace(const TFormulaResult &Result, std::ostream &Out);
+/// --metrics font: json's tree under a TGDIRepr root measured with the paint box's font, as the
+/// builder leaves it (before the move by the margin); null when the status is fatal.
+void WriteFontTree(TJsonWriter &Json, const TExprParser &Parser);
 
 } // namespace zelmora
 

@@ -4,7 +4,6 @@
 #include "language/ITParser.h"
 #include "language/ItpUtils.h"
 #include "render/JsonWriter.h"
-#include "render/TreeJson.h"
 
 namespace zelmora {
 
@@ -70,7 +69,7 @@ void WriteJson(const TFormulaResult &Result, std::ostream &Out) {
   Json.Key("postfix");
   WritePostfix(Json, Parser);
   Json.Key("tree");
-  WriteTree(Json, Parser);
+  FindMetrics(Result.Options.Metrics)(Json, Parser);
   Json.EndObject();
   Line += '\n';
   Out << Line;

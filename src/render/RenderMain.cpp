@@ -127,7 +127,7 @@ int main(int argc, char **argv) {
   const TFormatWriter Write = FindFormat(Options.Format);
   if (Write == nullptr)
     return UsageError("format " + Options.Format + " is not available yet");
-  if (Options.Metrics != "cell")
+  if (FindMetrics(Options.Metrics) == nullptr)
     return UsageError("--metrics " + Options.Metrics + " is not available yet");
   if (!NoConfig)
     Options.ConfigPath = Config->count() > 0 ? ConfigPath : ExecutableDir() + "formula.cfg";

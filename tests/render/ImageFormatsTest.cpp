@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -128,11 +131,44 @@ TEST(ImageFormatsTest, EachFormulaOfABatchStartsAlike) {
   EXPECT_EQ(Batch.substr(Batch.size() - Alone.size()), Alone);
 }
 
+// --metrics font lays out as the pictures do: each number of the json tree, moved by the margin,
+// is where the trace draws it, as wide as the trace measured it.
+TEST(ImageFormatsTest, FontMetricsTreeIsTheDrawnLayout) {
+  const TOutput Json = Render("", "--metrics font", "12/(x+3)");
+  ASSERT_EQ(Json.Exit, 0) << Json.Err;
+  const nlohmann::json Tree = nlohmann::json::parse(Json.Bytes)["tree"];
+  EXPECT_EQ(Tree["type"], "TGDIRepr");
+  const std::string Trace = Render("", "--format trace", "12/(x+3)").Bytes;
+  int Numbers = 0;
+  const std::function<void(const nlohmann::json &)> Check = [&](const nlohmann::json &E) {
+    for (const nlohmann::json &Child : E["children"])
+      Check(Child);
+    if (E["kind"] != 0 || !E["children"].empty() || E["text"] == ", ")
+      return;
+    ++Numbers;
+    const std::string Text = E["text"];
+    SCOPED_TRACE(Text);
+    const int X = E["x"].get<int>() + 4, Y = E["y"].get<int>() + E["lineTop"].get<int>() + 4;
+    EXPECT_NE(Trace.find("TextOut " + std::to_string(X) + " " + std::to_string(Y) + " \"" + Text +
+                         "\"\n"),
+              std::string::npos);
+    EXPECT_NE(
+        Trace.find("TextWidth \"" + Text + "\" " + std::to_string(E["width"].get<int>()) + "\n"),
+        std::string::npos);
+    EXPECT_GT(E["width"].get<int>(), static_cast<int>(Text.size())) << "not character cells";
+  };
+  Check(Tree);
+  EXPECT_EQ(Numbers, 2);
+  EXPECT_TRUE(nlohmann::json::parse(Render("", "--metrics font", "12/").Bytes)["tree"].is_null());
+}
+
 // A platform that does not exist stops Qt at its start, so it shows which formats start it.
-TEST(ImageFormatsTest, JsonNeverStartsQt) {
+TEST(ImageFormatsTest, JsonAndAsciiNeverStartQt) {
   const std::string NoPlatform = "QT_QPA_PLATFORM=no-such-platform";
-  EXPECT_EQ(Render(NoPlatform, "--format json", "x+1").Exit, 0);
-  EXPECT_NE(Render(NoPlatform, "--format png", "x+1").Exit, 0);
+  for (const char *Args : {"--format json", "--format ascii"})
+    EXPECT_EQ(Render(NoPlatform, Args, "x+1").Exit, 0) << Args;
+  for (const char *Args : {"--format png", "--format svg", "--format trace", "--metrics font"})
+    EXPECT_NE(Render(NoPlatform, Args, "x+1").Exit, 0) << Args;
 }
 
 TEST(ImageFormatsTest, UntranslatableFormulaGivesTheMarginsAlone) {

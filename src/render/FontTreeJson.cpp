@@ -1,0 +1,20 @@
+// --metrics font: json's tree measured with the paint box's font, as the dialog measures it.
+#include "render/Formats.h"
+
+#include "language/ITParser.h"
+#include "render/JsonWriter.h"
+#include "render/PaintBox.h"
+#include "render/TreeJson.h"
+
+namespace zelmora {
+
+void WriteFontTree(TJsonWriter &Json, const TExprParser &Parser) {
+  if (Parser.IsFatal()) {
+    Json.Null();
+    return;
+  }
+  const TPaintBoxFormula Formula(Parser);
+  WriteElement(Json, Formula.Root());
+}
+
+} // namespace zelmora
