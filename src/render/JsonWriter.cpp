@@ -100,4 +100,9 @@ void TJsonWriter::Null() {
   Out += "null";
 }
 
+void TJsonWriter::Raw(std::string_view Json) {
+  BeforeValue();
+  Out += Json;
+}
+
 } // namespace zelmora

@@ -31,6 +31,8 @@ public:
   void Int(int64_t Value);
   void Bool(bool Value);
   void Null();
+  /// A value already written as JSON text by the caller, placed like any other value.
+  void Raw(std::string_view Json);
 
 private:
   std::string &Out;

@@ -7,52 +7,89 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace zelmora {
 
-// The class name as the type was declared, without the namespace.
-static std::string ClassName(const TElement &E) {
-  const char *Mangled = typeid(E).name();
+// The class name as the type was declared, without the namespace. Demangling costs more than
+// writing a whole element, so each class's name is worked out once; there are a handful.
+static std::string_view ClassName(const TElement &E) {
+  static std::vector<std::pair<const std::type_info *, std::string>> Names;
+  const std::type_info &Type = typeid(E);
+  for (const auto &[Known, Name] : Names)
+    if (Known == &Type)
+      return Name;
   int Status = 0;
-  std::unique_ptr<char, void (*)(void *)> Name(
-      abi::__cxa_demangle(Mangled, nullptr, nullptr, &Status), std::free);
-  std::string_view Full = Status == 0 && Name ? Name.get() : Mangled;
+  std::unique_ptr<char, void (*)(void *)> Demangled(
+      abi::__cxa_demangle(Type.name(), nullptr, nullptr, &Status), std::free);
+  std::string_view Full = Status == 0 && Demangled ? Demangled.get() : Type.name();
   if (const size_t Colons = Full.rfind("::"); Colons != std::string_view::npos)
     Full.remove_prefix(Colons + 2);
-  return std::string(Full);
+  return Names.emplace_back(&Type, std::string(Full)).second;
 }
 
-static void WriteInt(TJsonWriter &Json, std::string_view Key, int64_t Value) {
-  Json.Key(Key);
-  Json.Int(Value);
+static void AppendInt(std::string &Out, int64_t Value) {
+  if (Value >= 0 && Value <= 9) { // most coordinates and sizes of a character-cell tree
+    Out += static_cast<char>('0' + Value);
+    return;
+  }
+  char Digits[24];
+  const auto Result = std::to_chars(Digits, Digits + sizeof Digits, Value);
+  Out.append(Digits, Result.ptr);
+}
+
+// Written straight as text, each key with its punctuation in one piece: the tree is most of a
+// json line, and key by key through the writer it would cost more than all the rest.
+void AppendElement(std::string &Out, const TElement &E) {
+  Out += "{\"type\":\"";
+  Out += ClassName(E);
+  Out += "\",\"kind\":";
+  AppendInt(Out, E.Kind);
+  Out += ",\"text\":";
+  if (std::all_of(E.Text.begin(), E.Text.end(),
+                  [](char C) { return C >= ' ' && C <= '~' && C != '"' && C != '\\'; })) {
+    Out += '"';
+    Out += E.Text;
+    Out += '"';
+  } else {
+    TJsonWriter(Out).String(E.Text);
+  }
+  Out += ",\"x\":";
+  AppendInt(Out, E.X);
+  Out += ",\"y\":";
+  AppendInt(Out, E.Y);
+  Out += ",\"width\":";
+  AppendInt(Out, E.Width);
+  Out += ",\"height\":";
+  AppendInt(Out, E.Height);
+  Out += ",\"lineTop\":";
+  AppendInt(Out, E.LineTop);
+  Out += E.Bracketed ? ",\"bracketed\":true" : ",\"bracketed\":false";
+  Out += ",\"priority\":";
+  AppendInt(Out, E.Priority);
+  Out += ",\"savedPriority\":";
+  AppendInt(Out, E.SavedPriority);
+  Out += ",\"children\":[";
+  for (int32_t I = 0; I < E.Count; ++I) {
+    if (I > 0)
+      Out += ',';
+    AppendElement(Out, *E.Child(I));
+  }
+  Out += "]}";
 }
 
 void WriteElement(TJsonWriter &Json, const TElement &E) {
-  Json.BeginObject();
-  Json.Key("type");
-  Json.String(ClassName(E));
-  WriteInt(Json, "kind", E.Kind);
-  Json.Key("text");
-  Json.String(E.Text);
-  WriteInt(Json, "x", E.X);
-  WriteInt(Json, "y", E.Y);
-  WriteInt(Json, "width", E.Width);
-  WriteInt(Json, "height", E.Height);
-  WriteInt(Json, "lineTop", E.LineTop);
-  Json.Key("bracketed");
-  Json.Bool(E.Bracketed);
-  WriteInt(Json, "priority", E.Priority);
-  WriteInt(Json, "savedPriority", E.SavedPriority);
-  Json.Key("children");
-  Json.BeginArray();
-  for (int32_t I = 0; I < E.Count; ++I)
-    WriteElement(Json, *E.Child(I));
-  Json.EndArray();
-  Json.EndObject();
+  thread_local std::string Text; // kept between formulas, so that its buffer is reused
+  Text.clear();
+  AppendElement(Text, E);
+  Json.Raw(Text);
 }
 
 void WriteTree(TJsonWriter &Json, const TExprParser &Parser) {

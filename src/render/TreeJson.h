@@ -2,14 +2,18 @@
 #ifndef ZELMORA_RENDER_TREEJSON_H
 #define ZELMORA_RENDER_TREEJSON_H
 
+#include <string>
+
 namespace zelmora {
 
 class TElement;
 class TExprParser;
 class TJsonWriter;
 
-/// One element and its subtree as an object: type (the class name), kind, text, x, y, width,
-/// height, lineTop, bracketed, priority, savedPriority and children, in this order.
+/// Appends one element and its subtree as a JSON object: type (the class name), kind, text, x,
+/// y, width, height, lineTop, bracketed, priority, savedPriority and children, in this order.
+void AppendElement(std::string &Out, const TElement &E);
+/// The same object as the writer's next value.
 void WriteElement(TJsonWriter &Json, const TElement &E);
 
 /// The tree the builder makes of the parser's postfix under a plain TElement root, with the

@@ -3,6 +3,7 @@
 
 #include "render/JsonWriter.h"
 #include "render/TreeJson.h"
+#include "typeset/GrafRepr.h"
 
 #include <nlohmann/json.hpp>
 
@@ -52,4 +53,23 @@ TEST_F(TreeJsonTest, BuiltForANonFatalStatus) {
   const auto Json = Tree("foo(x)");
   ASSERT_EQ(Json["children"].size(), 1U);
   EXPECT_EQ(Json["children"][0]["type"], "TCallElement");
+}
+
+// Element texts are bytes: whatever a hand-built tree holds, the line stays valid JSON.
+TEST(TreeJsonTextTest, TextsAreEscapedAsBytes) {
+  TOwned<TElement> Root(new TElement);
+  auto *Leaf = new TElement;
+  Leaf->Text = "a\"b\\\xC0";
+  Root->Insert(Leaf);
+  std::string Element;
+  AppendElement(Element, *Root);
+  std::string Text;
+  TJsonWriter Json(Text);
+  Json.BeginArray();
+  Json.Raw("1");
+  Json.Raw(Element);
+  Json.EndArray();
+  const auto Parsed = nlohmann::json::parse(Text);
+  EXPECT_EQ(Parsed[0], 1);
+  EXPECT_EQ(Parsed[1]["children"][0]["text"], "a\"b\\\u00C0");
 }
