@@ -1,6 +1,9 @@
 // Tests of the tree builder: the elements made from postfix, the parenthesis rules, the test
 // formula's shape and postfix that cannot be built.
 #include "typeset/TreeBuilder.h"
+
+#include "language/FuncOper.h"
+#include "language/ITParser.h"
 #include "typeset/BuiltTree.h"
 #include "typeset/DrawLog.h"
 
@@ -151,4 +154,74 @@ TEST(TreeBuilderTest, SkipsWhatItCannotBuild) {
     EXPECT_EQ(Flat, Case.Flat);
     EXPECT_EQ(BuildRoot, nullptr);
   }
+}
+
+namespace {
+
+void ExpectSameTree(const TElement &Actual, const TElement &Expected) {
+  EXPECT_EQ(Actual.Kind, Expected.Kind);
+  EXPECT_EQ(Actual.Text, Expected.Text);
+  EXPECT_EQ(BoxOf(Actual), BoxOf(Expected)) << Actual.Text;
+  EXPECT_EQ(Actual.Bracketed, Expected.Bracketed) << Actual.Text;
+  EXPECT_EQ(Actual.Priority, Expected.Priority) << Actual.Text;
+  ASSERT_EQ(Actual.Count, Expected.Count) << Actual.Text;
+  for (int32_t I = 0; I < Actual.Count; ++I)
+    ExpectSameTree(*Actual.Child(I), *Expected.Child(I));
+}
+
+} // namespace
+
+// The translator's postfix, handed on by BuildTree, gives the trees of the hand-written postfix.
+class TranslatedTreeTest : public testing::Test {
+protected:
+  void SetUp() override {
+    LoadNameTables("");
+    RegisterVariables("X A B C");
+    ASSERT_TRUE(AddOperatorWord("XOR"));
+  }
+  void TearDown() override { FreeNameTables(); }
+};
+
+TEST_F(TranslatedTreeTest, SameTreesAsTheHandWrittenPostfix) {
+  struct TCase {
+    const char *Formula;
+    const char *Postfix;
+  } const Cases[] = {
+      {"sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)",
+       "SQRT:1 SQRT:1 SQRT:1 SQRT:1 SQRT:1 X )0 )1 )1 )1 )1 )1 2 / "
+       "SIN:1 1 X )0 / 1 SQR:1 X )0 )1 1 + / + 1 + )1 +"},
+      {"a-(b-c)", "A )0 B )0 C )0 - -"},
+      {"(a+b)*c", "A )0 B )0 + C )0 *"},
+      {"-(a+b)", "A )0 B )0 + u-"},
+      {"1/(x+1)", "1 X )0 1 + /"},
+      {"a xor (b*c)", "A )0 B )0 C )0 * XOR"},
+      {"(1/x)/2", "1 X )0 / 2 /"},
+      {"sqr(abs(x))", "SQR:1 ABS:1 X )0 )1 )1"},
+      {"pi", "PI )0"},
+  };
+  for (const TCase &Case : Cases) {
+    SCOPED_TRACE(Case.Formula);
+    TExprParser Parser;
+    Parser.Scan(Case.Formula);
+    Parser.Translate();
+    ASSERT_EQ(Parser.Status, stOk);
+    TElement Root;
+    EXPECT_EQ(Parser.BuildTree(&Root), &Root);
+    EXPECT_EQ(BuildRoot, nullptr);
+    const TBuiltTree Expected(Case.Postfix);
+    ASSERT_EQ(Root.Count, 1);
+    ExpectSameTree(*Root.Child(0), Expected.At(""));
+    Root.Done();
+  }
+}
+
+TEST_F(TranslatedTreeTest, AnEmptyFormulaBuildsNothing) {
+  TExprParser Parser;
+  Parser.Scan("");
+  Parser.Translate();
+  TElement Root;
+  Parser.BuildTree(&Root);
+  EXPECT_EQ(Root.Count, 0);
+  EXPECT_EQ(BuildRoot, nullptr);
+  Root.Done();
 }
