@@ -71,6 +71,16 @@ void CheckTable(const TSortedPtrList &Table, std::string_view Separators) {
   }
 }
 
+/// The operator before term \p Term (from 1) of the formula below: the declared operator words
+/// in turn, or "+" when there are none.
+std::string OperatorBefore(int32_t Term) {
+  if (OperatorTable->Count == 0)
+    return "+";
+  const auto *Word =
+      static_cast<const unsigned char *>(OperatorTable->At((Term - 1) % OperatorTable->Count));
+  return " " + std::string(PStrView(Word)) + " ";
+}
+
 /// A formula that uses what the file declared: each new name with as many arguments as it
 /// takes (two for any count), joined by the declared operator words in turn, or by "+".
 std::string FormulaOfDeclarations() {
@@ -81,14 +91,8 @@ std::string FormulaOfDeclarations() {
     const std::string_view Name = PStrView(Entry->Name);
     if (std::find(BuiltInNames.begin(), BuiltInNames.end(), Name) != BuiltInNames.end())
       continue;
-    if (Terms > 0) {
-      const int32_t Words = OperatorTable->Count;
-      Formula += Words == 0 ? std::string("+")
-                            : " " +
-                                  std::string(PStrView(static_cast<const unsigned char *>(
-                                      OperatorTable->At((Terms - 1) % Words)))) +
-                                  " ";
-    }
+    if (Terms > 0)
+      Formula += OperatorBefore(Terms);
     Formula += Name;
     const int32_t Args = std::min(Entry->ArgCount & 0xFF, 2);
     for (int32_t A = 0; A < Args; ++A)
