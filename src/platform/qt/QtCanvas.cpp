@@ -53,6 +53,7 @@ void TQtCanvas::BuildFonts(const QFont &Font) {
     F.setUnderline(Style & fsUnderline);
     F.setStrikeOut(Style & fsStrikeOut);
     FMetrics[Style].reset();
+    FHeights[Style].reset();
     FWidths[Style].clear();
   }
   if (FPainter)
@@ -125,8 +126,10 @@ int32_t TQtCanvas::TextWidth(std::string_view Text) const {
 }
 
 int32_t TQtCanvas::TextHeight(std::string_view) const {
-  const QFontMetrics &M = Metrics();
-  return M.ascent() + M.descent();
+  std::optional<int32_t> &Height = FHeights[FStyle];
+  if (!Height)
+    Height = Metrics().ascent() + Metrics().descent();
+  return *Height;
 }
 
 void TQtCanvas::FillPixels(int64_t X, int64_t Y, int64_t Width, int64_t Height,
@@ -143,12 +146,11 @@ void TQtCanvas::FillPixels(int64_t X, int64_t Y, int64_t Width, int64_t Height,
 void TQtCanvas::TextOut(int32_t X, int32_t Y, std::string_view Text) {
   if (!FPainter || Text.empty())
     return;
-  const QString S = FromCodePage(Text);
-  const QFontMetrics &M = Metrics();
   if (FBkMode == OPAQUE)
-    FillPixels(X, Y, TextWidth(Text), M.ascent() + M.descent(), FBrushColor);
+    FillPixels(X, Y, TextWidth(Text), TextHeight(Text), FBrushColor);
   UsePen(ppText);
-  FPainter->drawText(QPoint(ClampCoordinate(X), ClampCoordinate(int64_t{Y} + M.ascent())), S);
+  FPainter->drawText(QPoint(ClampCoordinate(X), ClampCoordinate(int64_t{Y} + Metrics().ascent())),
+                     FromCodePage(Text));
 }
 
 // The rays' angles are geometric, from the centre of the given rectangle; Qt's arc takes the

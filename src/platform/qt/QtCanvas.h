@@ -28,7 +28,7 @@ namespace zelmora {
 ///
 /// Measuring needs no painter: the dialog lays a formula out outside paint events. Each of the
 /// sixteen font styles keeps its own QFont and QFontMetrics, so a style switch costs no font
-/// lookup, and text widths are cached by style and text until the font changes.
+/// lookup, and text widths and heights are cached by style (and text) until the font changes.
 ///
 /// Drawing: lines, arcs and outlines use a cosmetic pen one pixel wide without antialiasing,
 /// as the classic canvas draws; text is antialiased. With no painter set, drawing calls only
@@ -101,6 +101,7 @@ private:
 
   std::array<QFont, StyleCount> FFonts;
   mutable std::array<std::optional<QFontMetrics>, StyleCount> FMetrics;
+  mutable std::array<std::optional<int32_t>, StyleCount> FHeights; ///< Ascent + descent.
   mutable std::array<TWidthCache, StyleCount> FWidths;
   TFontStyles FStyle = 0;
   TColor FFontColor = clBlack;
