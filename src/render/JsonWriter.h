@@ -6,42 +6,69 @@
 #ifndef ZELMORA_RENDER_JSONWRITER_H
 #define ZELMORA_RENDER_JSONWRITER_H
 
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zelmora {
 
-/// Appends JSON to a string. Inside an object, every value follows its Key.
+/// Appends JSON to a string. Inside an object, every value follows its Key. The small steps
+/// are inline: a formula's tokens and postfix ask for a hundred of them.
 class TJsonWriter {
 public:
   /// Appends to \p Out, which the writer does not clear.
   explicit TJsonWriter(std::string &Out) : Out(Out) {}
 
-  void BeginObject();
-  void EndObject();
-  void BeginArray();
-  void EndArray();
+  void BeginObject() { Open('{'); }
+  void EndObject() { Close('}'); }
+  void BeginArray() { Open('['); }
+  void EndArray() { Close(']'); }
   /// The name of the next member of the open object: plain ASCII, written as it is.
-  void Key(std::string_view Name);
+  void Key(std::string_view Name) {
+    BeforeValue();
+    Out += '"';
+    Out += Name;
+    Out += "\":";
+    NeedComma = false; // the member's value follows
+  }
   /// A string of bytes: '"', '\\' and control characters escaped, and every byte above 127
   /// written as \u00XX of its value (the text is Windows-1251, not UTF-8).
   void String(std::string_view Bytes);
-  void Int(int64_t Value);
-  void Bool(bool Value);
-  void Null();
+  void Int(int64_t Value) {
+    BeforeValue();
+    char Digits[24];
+    Out.append(Digits, std::to_chars(Digits, Digits + sizeof Digits, Value).ptr);
+  }
+  void Bool(bool Value) { Raw(Value ? "true" : "false"); }
+  void Null() { Raw("null"); }
   /// A value already written as JSON text by the caller, placed like any other value.
-  void Raw(std::string_view Json);
+  void Raw(std::string_view Json) {
+    BeforeValue();
+    Out += Json;
+  }
 
 private:
   std::string &Out;
-  std::vector<uint8_t> First; ///< Per open object or array: 1 while no member is written.
-  bool AfterKey = false;
+  /// A value was completed where another may follow, so the next value or key needs a comma.
+  /// Opening a bracket or writing a key clears it; every value, a closed bracket included,
+  /// sets it.
+  bool NeedComma = false;
 
-  void BeforeValue();
-  void Open(char Bracket);
-  void Close(char Bracket);
+  void BeforeValue() {
+    if (NeedComma)
+      Out += ',';
+    NeedComma = true;
+  }
+  void Open(char Bracket) {
+    BeforeValue();
+    Out += Bracket;
+    NeedComma = false;
+  }
+  void Close(char Bracket) {
+    Out += Bracket;
+    NeedComma = true;
+  }
 };
 
 } // namespace zelmora

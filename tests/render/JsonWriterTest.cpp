@@ -33,8 +33,10 @@ TEST(JsonWriterTest, NestingAndCommas) {
   Json.EndObject();
   Json.Key("e");
   Json.String("");
+  Json.Key("f");
+  Json.Raw(R"({"g":[]})");
   Json.EndObject();
-  EXPECT_EQ(Out, R"({"a":[1,-2,{},[],null],"b":false,"c":{"d":true},"e":""})");
+  EXPECT_EQ(Out, R"({"a":[1,-2,{},[],null],"b":false,"c":{"d":true},"e":"","f":{"g":[]}})");
 }
 
 TEST(JsonWriterTest, EveryByteReadsBackAsItsCodePoint) {
