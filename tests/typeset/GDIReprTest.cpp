@@ -126,4 +126,15 @@ TEST_F(GDIReprTest, LinesStopBeforeTheirEndPoint) {
                                   "MoveTo 1 2", "LineTo 5 -6"}));
 }
 
+// A corner beyond the 32-bit range stays at its edge instead of wrapping to the other side.
+TEST_F(GDIReprTest, FarCoordinatesStayAtTheEdge) {
+  Root.DrawBracket(2147483000, -2147483000, 100000000, 0, true);
+  Root.DrawHLine(2147483647, 0, 10);
+  EXPECT_EQ(Canvas.Log(),
+            (TLines{"SetBrushStyle bsClear",
+                    "Arc 2147483002 -2147483648 2147483647 -1897483000 2147483647 -2147482999 "
+                    "2147483647 -2047483000",
+                    "MoveTo 2147483647 0", "LineTo 2147483647 0"}));
+}
+
 } // namespace
