@@ -282,6 +282,18 @@ TEST(RenderTest, FormatsThatAreNotThereSayNotAvailable) {
   std::remove(Path.c_str());
 }
 
+// With a Qt platform that does not exist, starting Qt would stop the program.
+TEST(RenderTest, JsonAndAsciiNeverStartQt) {
+  for (const char *Format : {"json", "ascii"}) {
+    SCOPED_TRACE(Format);
+    const TRun Result = RunProgram("env", {"QT_QPA_PLATFORM=no-such-platform", Renderer,
+                                           "--no-config", "--format", Format, "SQRT(X)/2"});
+    EXPECT_EQ(Result.Exit, 0);
+    EXPECT_EQ(Result.Err, "");
+    EXPECT_NE(Result.Out, "");
+  }
+}
+
 TEST(RenderTest, HelpAndVersion) {
   const TRun Help = RunRenderer({"--help"});
   EXPECT_EQ(Help.Exit, 0);
