@@ -49,9 +49,9 @@ void TAsciiCanvas::Arc(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X
   const int32_t High = std::min(Y3, Y4);
   const int32_t Low = std::max(Y3, Y4);
   if (SweepPasses(Start, End, std::numbers::pi))
-    FParentheses.push_back({std::min(X1, X2) - 2, High - 1, Low, true});
+    FParentheses.push_back({std::min(X1, X2) - 2, std::min(X3, X4), High - 1, Low, true});
   else if (SweepPasses(Start, End, 0))
-    FParentheses.push_back({std::min(X3, X4), High + 1, Low + 1, false});
+    FParentheses.push_back({std::min(X3, X4), std::max(X1, X2) + 2, High + 1, Low + 1, false});
 }
 
 void TAsciiCanvas::MoveTo(int32_t X, int32_t Y) {
@@ -202,7 +202,7 @@ private:
       if (IsVisible(S))
         First = std::min({First, ColumnOf(S.X1), ColumnOf(S.X2)});
     for (const auto &P : Parentheses)
-      First = std::min(First, ColumnOf(P.X));
+      First = std::min(First, ColumnOf(P.Left));
     FirstColumn = First;
   }
 
@@ -238,7 +238,7 @@ private:
   }
 
   void PutText(const TAsciiCanvas::TTextRun &T, size_t Row) {
-    const int64_t Column = ColumnOf(T.X);
+    const int64_t Column = ColumnOf(int64_t{T.X} + TAsciiCanvas::CellWidth / 2);
     for (size_t I = 0; I < T.Text.size() && I < TAsciiCanvas::MaxColumns; ++I) {
       const auto Byte = static_cast<unsigned char>(T.Text[I]);
       if (Byte == ' ')
@@ -250,17 +250,28 @@ private:
 
   [[nodiscard]] bool EndsOnSlantedLine(int32_t X, int32_t Y) const {
     return std::any_of(Segments.begin(), Segments.end(), [&](const TSegment &S) {
-      return !IsHorizontal(S) && ((S.X1 == X && S.Y1 == Y) || (S.X2 == X && S.Y2 == Y));
+      return !IsHorizontal(S) && IsVisible(S) &&
+             ((S.X1 == X && S.Y1 == Y) || (S.X2 == X && S.Y2 == Y));
     });
   }
 
-  // The end point is not drawn: the line covers the units from X1 up to, not including, X2.
+  // The line stands for a bar from X1 to X2, the end point included: the cells whose middle
+  // lies on that bar, at least the first. An end joined to another line reaches that line's
+  // cell, so that the corner closes.
   void PutHorizontal(const TSegment &S, size_t Row) {
-    const int64_t Low = S.X2 > S.X1 ? S.X1 : int64_t{S.X2} + 1;
-    const int64_t High = S.X2 > S.X1 ? int64_t{S.X2} - 1 : S.X1;
-    const bool Joined = EndsOnSlantedLine(S.X1, S.Y1) || EndsOnSlantedLine(S.X2, S.Y2);
-    const int64_t Last = std::min(ColumnOf(High), FirstColumn + TAsciiCanvas::MaxColumns);
-    for (int64_t C = ColumnOf(Low); C <= Last; ++C)
+    const int64_t Low = std::min(S.X1, S.X2);
+    const int64_t High = int64_t{std::max(S.X1, S.X2)} + 1;
+    int64_t First = ColumnOf(Low + TAsciiCanvas::CellWidth / 2);
+    int64_t Last = std::max(First, ColumnOf(High - TAsciiCanvas::CellWidth / 2));
+    bool Joined = false;
+    for (const auto &[X, Y] : {std::pair{S.X1, S.Y1}, std::pair{S.X2, S.Y2}})
+      if (EndsOnSlantedLine(X, Y)) {
+        Joined = true;
+        First = std::min(First, ColumnOf(X));
+        Last = std::max(Last, ColumnOf(X));
+      }
+    Last = std::min(Last, FirstColumn + TAsciiCanvas::MaxColumns);
+    for (int64_t C = First; C <= Last; ++C)
       Put(Row, C, Joined ? '_' : '-', RankLine);
   }
 
@@ -295,12 +306,12 @@ private:
     const bool Steep = ColumnOf(S.X1) == ColumnOf(S.X2);
     const bool Rising = (S.X2 - int64_t{S.X1}) * (S.Y2 - int64_t{S.Y1}) < 0;
     const char Glyph = Steep || Thick ? '|' : (Rising ? '/' : '\\');
+    const int64_t ThickColumn = Thick ? ThickStrokeColumn(S) : 0;
     for (const size_t R : RowsCovered(S)) {
       const double T = (Rows[R].Middle() - S.Y1) / (static_cast<double>(S.Y2) - S.Y1);
       const double X = S.X1 + T * (static_cast<double>(S.X2) - S.X1);
-      const int64_t Column =
-          Thick ? ThickStrokeColumn(S) : ColumnOf(static_cast<int64_t>(std::floor(X)));
-      Put(R, Column, Glyph, RankLine - 1);
+      Put(R, Thick ? ThickColumn : ColumnOf(static_cast<int64_t>(std::floor(X))), Glyph,
+          RankLine - 1);
     }
   }
 
@@ -328,7 +339,9 @@ private:
       Covered.pop_back();
     while (!Covered.empty() && !Rows[Covered.front()].HasText)
       Covered.erase(Covered.begin());
-    const int64_t Column = ColumnOf(P.X);
+    // The cell of the room next to what the parenthesis encloses.
+    const int64_t Column = ColumnOf(P.Opening ? int64_t{P.Right} - TAsciiCanvas::CellWidth / 2
+                                              : int64_t{P.Left} + TAsciiCanvas::CellWidth / 2);
     for (size_t I = 0; I < Covered.size(); ++I) {
       char Glyph = '|';
       if (Covered.size() == 1)

@@ -26,7 +26,9 @@ namespace zelmora {
 /// Rows: every text starts a row of cells unless it starts less than half a cell below the
 /// row's first text with no horizontal line between them; a horizontal line shares the row of
 /// a text whose cell it crosses and otherwise has a row of its own. Lines and arcs cover the
-/// rows whose middle they span. Columns are device X divided by CellWidth.
+/// rows whose middle they span. Columns are device X divided by CellWidth: a character goes to
+/// the cell that holds its middle, as does a parenthesis and every cell of a horizontal line,
+/// and any other line to the cell it passes.
 class TAsciiCanvas : public TCanvas {
 public:
   static constexpr int32_t CellWidth = 4;
@@ -75,9 +77,9 @@ public:
   struct TSegment {
     int32_t X1, Y1, X2, Y2;
   };
-  /// A parenthesis: its room starts at X; it spans Top to Bottom.
+  /// A parenthesis: its room runs from Left to Right and it spans Top to Bottom.
   struct TParenthesis {
-    int32_t X, Top, Bottom;
+    int32_t Left, Right, Top, Bottom;
     bool Opening;
   };
 

@@ -157,7 +157,7 @@ TEST(AsciiCanvasTest, ParenthesesLeaveOutABarAlongTheTop) {
   Line(C, W + 2, 0, W + 1, 12);
   C.TextOut(2 * W, 2, "x");
   Parentheses(C, 0, 0, 12, 4 * W, W);
-  EXPECT_EQ(C.Picture(), " _\n(|x)\n");
+  EXPECT_EQ(C.Picture(), " __\n(|x)\n");
 }
 
 TEST(AsciiCanvasTest, ArcsThatAreNoParenthesisAreLeftOut) {
