@@ -9,6 +9,18 @@
 
 namespace zelmora {
 
+// QSvgGenerator writes the title as it is given and control characters as they are, and XML
+// allows neither: the formula is the user's text, so it is escaped, and each control character
+// becomes U+FFFD. No byte of a UTF-8 sequence lies below 0x80, so the bytes can be scanned alone.
+static void WriteXml(const QByteArray &Svg, std::ostream &Out) {
+  for (const char C : Svg) {
+    if (static_cast<unsigned char>(C) < 0x20 && C != '\t' && C != '\n' && C != '\r')
+      Out << "\xEF\xBF\xBD";
+    else
+      Out.put(C);
+  }
+}
+
 void WriteSvg(const TFormulaResult &Result, std::ostream &Out) {
   TPaintBoxFormula Formula(Result.Parser);
   Formula.PlaceInMargin();
@@ -20,10 +32,10 @@ void WriteSvg(const TFormulaResult &Result, std::ostream &Out) {
     Svg.setSize(QSize(Formula.Width(), Formula.Height()));
     Svg.setViewBox(QRect(0, 0, Formula.Width(), Formula.Height()));
     Svg.setResolution(96);
-    Svg.setTitle(FromCodePage(Result.Text));
+    Svg.setTitle(FromCodePage(Result.Text).toHtmlEscaped());
     Formula.Paint(Svg);
   }
-  Out.write(Bytes.data().constData(), Bytes.data().size());
+  WriteXml(Bytes.data(), Out);
 }
 
 } // namespace zelmora

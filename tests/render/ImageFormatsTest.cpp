@@ -1,6 +1,7 @@
 // Tests of the renderer's svg, png and trace formats, run as a program without a display.
 #include <QByteArray>
 #include <QImage>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,20 @@ TEST(ImageFormatsTest, TestFormulaAsPngAndSvgOfOneSize) {
             std::string::npos)
       << "sin, a function name, in bold italic";
   EXPECT_NE(Svg.Bytes.find("</svg>"), std::string::npos);
+}
+
+// The formula is the user's text: in the title it is escaped, and a control character, which
+// XML does not allow at all, is replaced.
+TEST(ImageFormatsTest, SvgIsWellFormedWhateverTheFormula) {
+  const TOutput Svg = Render("", "--format svg", "x<1&\"2]]>\x01\xC0");
+  EXPECT_EQ(Svg.Exit, 2);
+  QXmlStreamReader Xml(QByteArray::fromStdString(Svg.Bytes));
+  QString Title;
+  while (!Xml.atEnd())
+    if (Xml.readNext() == QXmlStreamReader::StartElement && Xml.name() == u"title")
+      Title = Xml.readElementText();
+  EXPECT_FALSE(Xml.hasError()) << Xml.errorString().toStdString();
+  EXPECT_EQ(Title, u"x<1&\"2]]>\uFFFD\u0410"_qs);
 }
 
 // The trace names the fraction bar's line; the PNG has exactly its pixels, the end point left
