@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <numbers>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace zelmora {
@@ -135,6 +137,7 @@ public:
       : Texts(Texts), Segments(Segments), Parentheses(Parentheses) {}
 
   std::string Build() {
+    IndexSegments();
     AssignRows();
     if (Rows.empty())
       return {};
@@ -153,6 +156,24 @@ public:
   }
 
 private:
+  // What the lines' shapes depend on, looked up once: the vertical lines by place and height,
+  // the ends of the lines that are not horizontal, and per height the rightmost thick stroke.
+  void IndexSegments() {
+    for (const TSegment &S : Segments) {
+      if (IsHorizontal(S) || !IsVisible(S))
+        continue;
+      SlantedEnds.insert({S.X1, S.Y1});
+      SlantedEnds.insert({S.X2, S.Y2});
+      if (S.X1 == S.X2)
+        Verticals.insert({S.X1, std::min(S.Y1, S.Y2), std::max(S.Y1, S.Y2)});
+    }
+    for (const auto &[X, Top, Bottom] : Verticals)
+      if (Verticals.count({X + 1, Top, Bottom}) > 0) {
+        int64_t &Rightmost = RightmostThick.try_emplace({Top, Bottom}, X).first->second;
+        Rightmost = std::max(Rightmost, X);
+      }
+  }
+
   // Every text and every visible horizontal line is an anchor; in the order of their Y (texts
   // first at equal Y) each joins the last row or starts one.
   void AssignRows() {
@@ -249,10 +270,7 @@ private:
   }
 
   [[nodiscard]] bool EndsOnSlantedLine(int32_t X, int32_t Y) const {
-    return std::any_of(Segments.begin(), Segments.end(), [&](const TSegment &S) {
-      return !IsHorizontal(S) && IsVisible(S) &&
-             ((S.X1 == X && S.Y1 == Y) || (S.X2 == X && S.Y2 == Y));
-    });
+    return SlantedEnds.count({X, Y}) > 0;
   }
 
   // The line stands for a bar from X1 to X2, the end point included: the cells whose middle
@@ -275,24 +293,17 @@ private:
       Put(Row, C, Joined ? '_' : '-', RankLine);
   }
 
-  /// A vertical line one unit right of \p S over the same height, if there is one.
+  /// Whether a vertical line runs \p DX units right of the vertical \p S over the same height.
   [[nodiscard]] bool HasTwin(const TSegment &S, int32_t DX) const {
-    return std::any_of(Segments.begin(), Segments.end(), [&](const TSegment &T) {
-      return T.X1 == T.X2 && T.X1 == int64_t{S.X1} + DX &&
-             std::min(T.Y1, T.Y2) == std::min(S.Y1, S.Y2) &&
-             std::max(T.Y1, T.Y2) == std::max(S.Y1, S.Y2);
-    });
+    return Verticals.count({int64_t{S.X1} + DX, std::min(S.Y1, S.Y2), std::max(S.Y1, S.Y2)}) > 0;
   }
 
   // A vertical line and its twin one unit to the right are one stroke two units thick, drawn
   // once: in the column of the left line, or of the right one when another such stroke over
   // the same height stands further right, so that a pair of bars hugs what is between them.
   [[nodiscard]] int64_t ThickStrokeColumn(const TSegment &S) const {
-    const bool FacesAnother = std::any_of(Segments.begin(), Segments.end(), [&](const TSegment &T) {
-      return T.X1 == T.X2 && T.X1 > int64_t{S.X1} + 1 && HasTwin(T, 1) &&
-             std::min(T.Y1, T.Y2) == std::min(S.Y1, S.Y2) &&
-             std::max(T.Y1, T.Y2) == std::max(S.Y1, S.Y2);
-    });
+    const auto Rightmost = RightmostThick.find({std::min(S.Y1, S.Y2), std::max(S.Y1, S.Y2)});
+    const bool FacesAnother = Rightmost != RightmostThick.end() && Rightmost->second > S.X1 + 1;
     return ColumnOf(FacesAnother ? int64_t{S.X1} + 1 : S.X1);
   }
 
@@ -381,6 +392,9 @@ private:
   const std::vector<TAsciiCanvas::TTextRun> &Texts;
   const std::vector<TSegment> &Segments;
   const std::vector<TAsciiCanvas::TParenthesis> &Parentheses;
+  std::set<std::pair<int32_t, int32_t>> SlantedEnds;
+  std::set<std::tuple<int64_t, int32_t, int32_t>> Verticals;
+  std::map<std::pair<int32_t, int32_t>, int64_t> RightmostThick;
   std::vector<TRow> Rows;
   std::vector<size_t> TextRow;
   std::vector<size_t> LineRow;
