@@ -4,6 +4,9 @@
 
 #include "language/ItpUtils.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace zelmora {
 
 TElement *BuildRoot = nullptr;
@@ -45,48 +48,38 @@ void TElement::Draw() const {
 // The measuring primitives ask the parent; a loose element asks the root being built; the root
 // being built itself, or any loose element while no tree is built, answers with the
 // character-cell defaults.
-static const TElement *MeasuringRoot(const TElement *E) {
-  return BuildRoot == nullptr || BuildRoot == E ? nullptr : BuildRoot;
+template <class TAsk> static int32_t Measure(const TElement &E, TAsk Ask, int32_t Default) {
+  if (E.Parent != nullptr)
+    return Ask(*E.Parent);
+  if (BuildRoot != nullptr && BuildRoot != &E)
+    return Ask(*BuildRoot);
+  return Default;
 }
 
 int32_t TElement::TextWidth(std::string_view Text, int32_t Kind) const {
-  if (Parent != nullptr)
-    return Parent->TextWidth(Text, Kind);
-  if (const TElement *Root = MeasuringRoot(this))
-    return Root->TextWidth(Text, Kind);
-  return static_cast<int32_t>(Text.size());
+  return Measure(
+      *this, [&](const TElement &To) { return To.TextWidth(Text, Kind); },
+      static_cast<int32_t>(std::min<size_t>(Text.size(), INT32_MAX)));
 }
 
 int32_t TElement::TextHeight(std::string_view Text, int32_t Kind) const {
-  if (Parent != nullptr)
-    return Parent->TextHeight(Text, Kind);
-  if (const TElement *Root = MeasuringRoot(this))
-    return Root->TextHeight(Text, Kind);
-  return 1;
+  return Measure(
+      *this, [&](const TElement &To) { return To.TextHeight(Text, Kind); }, 1);
 }
 
 int32_t TElement::SpaceWidth() const {
-  if (Parent != nullptr)
-    return Parent->SpaceWidth();
-  if (const TElement *Root = MeasuringRoot(this))
-    return Root->SpaceWidth();
-  return 1;
+  return Measure(
+      *this, [](const TElement &To) { return To.SpaceWidth(); }, 1);
 }
 
 int32_t TElement::LeftBracketWidth(int32_t LineTop, int32_t Height) const {
-  if (Parent != nullptr)
-    return Parent->LeftBracketWidth(LineTop, Height);
-  if (const TElement *Root = MeasuringRoot(this))
-    return Root->LeftBracketWidth(LineTop, Height);
-  return 1;
+  return Measure(
+      *this, [&](const TElement &To) { return To.LeftBracketWidth(LineTop, Height); }, 1);
 }
 
 int32_t TElement::RightBracketWidth(int32_t LineTop, int32_t Height) const {
-  if (Parent != nullptr)
-    return Parent->RightBracketWidth(LineTop, Height);
-  if (const TElement *Root = MeasuringRoot(this))
-    return Root->RightBracketWidth(LineTop, Height);
-  return 1;
+  return Measure(
+      *this, [&](const TElement &To) { return To.RightBracketWidth(LineTop, Height); }, 1);
 }
 
 void TElement::DrawText(int32_t X, int32_t Y, std::string_view Text, int32_t Kind) const {
