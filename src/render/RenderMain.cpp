@@ -144,5 +144,8 @@ int main(int argc, char **argv) {
   const int Status = Formula ? RenderFormula(*Formula, Options, Write, Out)
                              : RenderLines(std::cin, Options, Write, Out);
   Out.flush();
+  if (!Out) // a full disk, say: the results are lost, so this is no success
+    return UsageError("cannot write " +
+                      (Options.OutputPath.empty() ? "standard output" : Options.OutputPath));
   return Status;
 }

@@ -254,6 +254,7 @@ TEST(RenderTest, BadUsageIsOneLineAndExit64) {
       {"-X*2"}, // looks like an option: needs -- before it
       {"--vars"},
       {"-o", "/nonexistent-folder/out.json", "X"},
+      {"-o", "/dev/full", "X"}, // opened, but nothing can be written
   };
   for (const auto &Args : Rows) {
     SCOPED_TRACE(Args.front());
