@@ -163,27 +163,11 @@ PString NewPStr(std::string_view S) {
 
 void DisposePStr(PString P) { delete[] P; }
 
-std::string_view PStrView(const unsigned char *P) {
-  if (P == nullptr)
-    return {};
-  return {reinterpret_cast<const char *>(P + 1), P[0]};
-}
-
 void TPStrList::DisposeItem(void *Item) { DisposePStr(static_cast<PString>(Item)); }
 
 int32_t TPStrList::CompareKeys(const void *Key1, const void *Key2) const {
-  const std::string_view A = PStrView(static_cast<const unsigned char *>(Key1));
-  const std::string_view B = PStrView(static_cast<const unsigned char *>(Key2));
-  const size_t Common = std::min(A.size(), B.size());
-  for (size_t I = 0; I < Common; ++I) {
-    const auto CA = static_cast<unsigned char>(A[I]);
-    const auto CB = static_cast<unsigned char>(B[I]);
-    if (CA != CB)
-      return CA < CB ? -1 : 1;
-  }
-  if (A.size() == B.size())
-    return 0;
-  return A.size() < B.size() ? -1 : 1;
+  return CompareShortStrings(PStrView(static_cast<const unsigned char *>(Key1)),
+                             PStrView(static_cast<const unsigned char *>(Key2)));
 }
 
 } // namespace zelmora

@@ -120,8 +120,26 @@ using PString = unsigned char *;
 [[nodiscard]] PString NewPStr(std::string_view S);
 /// Frees a block made by NewPStr; nil is ignored.
 void DisposePStr(PString P);
-/// The characters of an owned short string; empty for nil.
-[[nodiscard]] std::string_view PStrView(const unsigned char *P);
+/// The characters of an owned short string; empty for nil. Inline, as the byte order below:
+/// the translator compares names for every name of every keystroke.
+[[nodiscard]] inline std::string_view PStrView(const unsigned char *P) {
+  if (P == nullptr)
+    return {};
+  return {reinterpret_cast<const char *>(P + 1), P[0]};
+}
+/// The byte order of short strings: unsigned bytes, then the shorter first; -1, 0 or 1.
+[[nodiscard]] inline int32_t CompareShortStrings(std::string_view A, std::string_view B) {
+  const size_t Common = A.size() < B.size() ? A.size() : B.size();
+  for (size_t I = 0; I < Common; ++I) {
+    const auto CA = static_cast<unsigned char>(A[I]);
+    const auto CB = static_cast<unsigned char>(B[I]);
+    if (CA != CB)
+      return CA < CB ? -1 : 1;
+  }
+  if (A.size() == B.size())
+    return 0;
+  return A.size() < B.size() ? -1 : 1;
+}
 
 /// A sorted list of owned short strings in byte order, without case folding.
 class TPStrList : public TSortedPtrList {

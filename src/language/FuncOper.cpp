@@ -133,9 +133,10 @@ const TNameEntry *FindNameEntry(std::string_view Name) {
   const auto NameOf = [](const void *Item) {
     return PStrView(static_cast<const TNameEntry *>(Item)->Name);
   };
-  void **const Found =
-      std::lower_bound(NameTable->begin(), NameTable->end(), Name,
-                       [&](const void *Item, std::string_view Key) { return NameOf(Item) < Key; });
+  void **const Found = std::lower_bound(NameTable->begin(), NameTable->end(), Name,
+                                        [&](const void *Item, std::string_view Key) {
+                                          return CompareShortStrings(NameOf(Item), Key) < 0;
+                                        });
   if (Found == NameTable->end() || NameOf(*Found) != Name)
     return nullptr;
   return static_cast<const TNameEntry *>(*Found);
