@@ -269,16 +269,21 @@ TEST(RenderTest, BadUsageIsOneLineAndExit64) {
 
 // Every format that the command line knows either works or says in one line that it is not
 // there yet; it never prints a stand-in result.
-TEST(RenderTest, FormatsThatAreNotThereSayNotAvailable) {
+TEST(RenderTest, EveryFormatWorksOrSaysItIsNotAvailable) {
   const std::string Path = testing::TempDir() + "render-format-" + std::to_string(getpid());
   for (const char *Format : {"ascii", "svg", "png", "trace"}) {
     SCOPED_TRACE(Format);
+    std::remove(Path.c_str());
     const TRun Result = RunRenderer({"--no-config", "--format", Format, "-o", Path, "SQRT(X)/2"});
-    if (Result.Exit == 0)
-      continue;
-    EXPECT_EQ(Result.Exit, 64);
-    EXPECT_EQ(Result.Err,
-              std::string("zelmora-render: format ") + Format + " is not available yet\n");
+    if (Result.Exit == 0) {
+      EXPECT_EQ(Result.Err, "");
+      EXPECT_FALSE(ReadFile(Path).empty()) << "a format that works writes its result";
+    } else {
+      EXPECT_EQ(Result.Exit, 64);
+      EXPECT_EQ(Result.Err,
+                std::string("zelmora-render: format ") + Format + " is not available yet\n");
+      EXPECT_TRUE(ReadFile(Path).empty()) << "and no stand-in result";
+    }
   }
   std::remove(Path.c_str());
 }
