@@ -104,7 +104,7 @@ void ApplySettingLine(std::string_view Line) {
 
 void ReadConfigFile(const std::string &Path) {
   TSection Section = TSection::None;
-  ReadTextLines(Path, [&Section](std::string_view RawLine) {
+  ReadTextLines(Path, MaxLineLength, [&Section](std::string_view RawLine) {
     std::string Line(RawLine);
     NormalizeLine(Line);
     if (Line.empty())

@@ -8,6 +8,7 @@
 
 #include "containers/Objects.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -70,6 +71,9 @@ void NormalizeLine(std::string &Line);
 /// Reads the configuration file at \p Path into the loaded tables; a missing or unreadable
 /// file adds nothing.
 void ReadConfigFile(const std::string &Path);
+/// The most characters a normalised configuration line keeps.
+inline constexpr size_t MaxLineLength = 255;
+
 /// One normalised [FUNCTIONS] line: a name, separators (TAB, blank, ',', '-', ':'), a count.
 void AddFunctionLine(std::string_view Line);
 /// One normalised [OPERATORS] line: the whole line is the word.
