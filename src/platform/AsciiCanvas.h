@@ -39,17 +39,6 @@ public:
   TAsciiCanvas() = default;
   ~TAsciiCanvas() override;
 
-  [[nodiscard]] TFontStyles FontStyle() const override { return FFontStyle; }
-  void SetFontStyle(TFontStyles Style) override { FFontStyle = Style; }
-  [[nodiscard]] TColor PenColor() const override { return FPenColor; }
-  void SetPenColor(TColor Color) override { FPenColor = Color; }
-  [[nodiscard]] TBrushStyle BrushStyle() const override { return FBrushStyle; }
-  void SetBrushStyle(TBrushStyle Style) override { FBrushStyle = Style; }
-  [[nodiscard]] TColor BrushColor() const override { return FBrushColor; }
-  void SetBrushColor(TColor Color) override { FBrushColor = Color; }
-  [[nodiscard]] TBkMode BkMode() const override { return FBkMode; }
-  void SetBkMode(TBkMode Mode) override { FBkMode = Mode; }
-
   /// CellWidth per byte, whatever the font style.
   [[nodiscard]] int32_t TextWidth(std::string_view Text) const override;
   /// CellHeight, the empty text included.
@@ -86,11 +75,6 @@ public:
 private:
   void AddSegment(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
 
-  TFontStyles FFontStyle = 0;
-  TColor FPenColor = clBlack;
-  TBrushStyle FBrushStyle = bsSolid;
-  TColor FBrushColor = clWhite;
-  TBkMode FBkMode = OPAQUE;
   int32_t FPenX = 0;
   int32_t FPenY = 0;
   std::vector<TTextRun> FTexts;

@@ -37,17 +37,18 @@ public:
   TCanvas &operator=(const TCanvas &) = delete;
   virtual ~TCanvas();
 
-  // State.
-  [[nodiscard]] virtual TFontStyles FontStyle() const = 0;
-  virtual void SetFontStyle(TFontStyles Style) = 0;
-  [[nodiscard]] virtual TColor PenColor() const = 0;
-  virtual void SetPenColor(TColor Color) = 0;
-  [[nodiscard]] virtual TBrushStyle BrushStyle() const = 0;
-  virtual void SetBrushStyle(TBrushStyle Style) = 0;
-  [[nodiscard]] virtual TColor BrushColor() const = 0;
-  virtual void SetBrushColor(TColor Color) = 0;
-  [[nodiscard]] virtual TBkMode BkMode() const = 0;
-  virtual void SetBkMode(TBkMode Mode) = 0;
+  // State, kept here as plain values. A canvas that must act on a change overrides the setter
+  // and calls the base; a canvas that passes its calls on overrides the reads too.
+  [[nodiscard]] virtual TFontStyles FontStyle() const { return FFontStyle; }
+  virtual void SetFontStyle(TFontStyles Style) { FFontStyle = Style; }
+  [[nodiscard]] virtual TColor PenColor() const { return FPenColor; }
+  virtual void SetPenColor(TColor Color) { FPenColor = Color; }
+  [[nodiscard]] virtual TBrushStyle BrushStyle() const { return FBrushStyle; }
+  virtual void SetBrushStyle(TBrushStyle Style) { FBrushStyle = Style; }
+  [[nodiscard]] virtual TColor BrushColor() const { return FBrushColor; }
+  virtual void SetBrushColor(TColor Color) { FBrushColor = Color; }
+  [[nodiscard]] virtual TBkMode BkMode() const { return FBkMode; }
+  virtual void SetBkMode(TBkMode Mode) { FBkMode = Mode; }
 
   // Measuring, in the current font.
   /// Advance width of \p Text.
@@ -72,6 +73,13 @@ public:
   /// Outline with the pen, inside filled with the brush unless it is clear; the right and
   /// bottom edges are exclusive.
   virtual void Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) = 0;
+
+private:
+  TFontStyles FFontStyle = 0; ///< Regular.
+  TColor FPenColor = clBlack;
+  TBrushStyle FBrushStyle = bsSolid;
+  TColor FBrushColor = clWhite;
+  TBkMode FBkMode = OPAQUE;
 };
 
 } // namespace zelmora

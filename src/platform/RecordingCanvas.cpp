@@ -62,52 +62,54 @@ TRecordingCanvas::TRecordingCanvas(TCanvas *Target) : FTarget(Target) {}
 TRecordingCanvas::~TRecordingCanvas() = default;
 
 TFontStyles TRecordingCanvas::FontStyle() const {
-  return FTarget ? FTarget->FontStyle() : FFontStyle;
+  return FTarget ? FTarget->FontStyle() : TCanvas::FontStyle();
 }
 
 void TRecordingCanvas::SetFontStyle(TFontStyles Style) {
   Record("SetFontStyle " + StyleText(Style));
-  FFontStyle = Style;
+  TCanvas::SetFontStyle(Style);
   if (FTarget)
     FTarget->SetFontStyle(Style);
 }
 
-TColor TRecordingCanvas::PenColor() const { return FTarget ? FTarget->PenColor() : FPenColor; }
+TColor TRecordingCanvas::PenColor() const {
+  return FTarget ? FTarget->PenColor() : TCanvas::PenColor();
+}
 
 void TRecordingCanvas::SetPenColor(TColor Color) {
   Record("SetPenColor " + ColorText(Color));
-  FPenColor = Color;
+  TCanvas::SetPenColor(Color);
   if (FTarget)
     FTarget->SetPenColor(Color);
 }
 
 TBrushStyle TRecordingCanvas::BrushStyle() const {
-  return FTarget ? FTarget->BrushStyle() : FBrushStyle;
+  return FTarget ? FTarget->BrushStyle() : TCanvas::BrushStyle();
 }
 
 void TRecordingCanvas::SetBrushStyle(TBrushStyle Style) {
   Record(Style == bsClear ? "SetBrushStyle bsClear" : "SetBrushStyle bsSolid");
-  FBrushStyle = Style;
+  TCanvas::SetBrushStyle(Style);
   if (FTarget)
     FTarget->SetBrushStyle(Style);
 }
 
 TColor TRecordingCanvas::BrushColor() const {
-  return FTarget ? FTarget->BrushColor() : FBrushColor;
+  return FTarget ? FTarget->BrushColor() : TCanvas::BrushColor();
 }
 
 void TRecordingCanvas::SetBrushColor(TColor Color) {
   Record("SetBrushColor " + ColorText(Color));
-  FBrushColor = Color;
+  TCanvas::SetBrushColor(Color);
   if (FTarget)
     FTarget->SetBrushColor(Color);
 }
 
-TBkMode TRecordingCanvas::BkMode() const { return FTarget ? FTarget->BkMode() : FBkMode; }
+TBkMode TRecordingCanvas::BkMode() const { return FTarget ? FTarget->BkMode() : TCanvas::BkMode(); }
 
 void TRecordingCanvas::SetBkMode(TBkMode Mode) {
   Record(Mode == TRANSPARENT ? "SetBkMode TRANSPARENT" : "SetBkMode OPAQUE");
-  FBkMode = Mode;
+  TCanvas::SetBkMode(Mode);
   if (FTarget)
     FTarget->SetBkMode(Mode);
 }

@@ -76,11 +76,6 @@ private:
   void Record(std::string Line) const { FLog.push_back(std::move(Line)); }
 
   TCanvas *FTarget = nullptr;
-  TFontStyles FFontStyle = 0;
-  TColor FPenColor = clBlack;
-  TBrushStyle FBrushStyle = bsSolid;
-  TColor FBrushColor = clWhite;
-  TBkMode FBkMode = OPAQUE;
   mutable std::vector<std::string> FLog;
 };
 

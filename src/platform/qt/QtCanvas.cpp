@@ -57,7 +57,7 @@ void TQtCanvas::BuildFonts(const QFont &Font) {
     FWidths[Style].clear();
   }
   if (FPainter)
-    FPainter->setFont(FFonts[FStyle]);
+    FPainter->setFont(FFonts[FontStyle()]);
 }
 
 void TQtCanvas::SetFontColor(TColor Color) {
@@ -71,7 +71,7 @@ void TQtCanvas::SetPainter(QPainter *Painter) {
   FPainterPen = ppUnknown;
   if (!FPainter)
     return;
-  FPainter->setFont(FFonts[FStyle]);
+  FPainter->setFont(FFonts[FontStyle()]);
   FPainter->setBrush(Qt::NoBrush);
   FPainter->setRenderHint(QPainter::Antialiasing, false);
   FPainter->setRenderHint(QPainter::TextAntialiasing, true);
@@ -83,7 +83,7 @@ void TQtCanvas::UsePen(TPainterPen Pen) {
   if (FPainterPen == Pen)
     return;
   FPainterPen = Pen;
-  QPen P(ToQColor(Pen == ppText ? FFontColor : FPenColor));
+  QPen P(ToQColor(Pen == ppText ? FFontColor : PenColor()));
   P.setWidth(1);
   P.setCosmetic(true);
   P.setCapStyle(Qt::FlatCap);
@@ -92,30 +92,26 @@ void TQtCanvas::UsePen(TPainterPen Pen) {
 }
 
 void TQtCanvas::SetFontStyle(TFontStyles Style) {
-  FStyle = Style & (StyleCount - 1);
+  TCanvas::SetFontStyle(Style & (StyleCount - 1));
   if (FPainter)
-    FPainter->setFont(FFonts[FStyle]);
+    FPainter->setFont(FFonts[FontStyle()]);
 }
 
 void TQtCanvas::SetPenColor(TColor Color) {
-  FPenColor = Color;
+  TCanvas::SetPenColor(Color);
   if (FPainterPen == ppLines)
     FPainterPen = ppUnknown;
 }
 
-void TQtCanvas::SetBrushStyle(TBrushStyle Style) { FBrushStyle = Style; }
-
-void TQtCanvas::SetBrushColor(TColor Color) { FBrushColor = Color; }
-
 const QFontMetrics &TQtCanvas::Metrics() const {
-  std::optional<QFontMetrics> &M = FMetrics[FStyle];
+  std::optional<QFontMetrics> &M = FMetrics[FontStyle()];
   if (!M)
-    M.emplace(FFonts[FStyle]);
+    M.emplace(FFonts[FontStyle()]);
   return *M;
 }
 
 int32_t TQtCanvas::TextWidth(std::string_view Text) const {
-  TWidthCache &Cache = FWidths[FStyle];
+  TWidthCache &Cache = FWidths[FontStyle()];
   if (auto It = Cache.find(Text); It != Cache.end())
     return It->second;
   const int32_t Width = Metrics().horizontalAdvance(FromCodePage(Text));
@@ -126,7 +122,7 @@ int32_t TQtCanvas::TextWidth(std::string_view Text) const {
 }
 
 int32_t TQtCanvas::TextHeight(std::string_view) const {
-  std::optional<int32_t> &Height = FHeights[FStyle];
+  std::optional<int32_t> &Height = FHeights[FontStyle()];
   if (!Height)
     Height = Metrics().ascent() + Metrics().descent();
   return *Height;
@@ -146,8 +142,8 @@ void TQtCanvas::FillPixels(int64_t X, int64_t Y, int64_t Width, int64_t Height,
 void TQtCanvas::TextOut(int32_t X, int32_t Y, std::string_view Text) {
   if (!FPainter || Text.empty())
     return;
-  if (FBkMode == OPAQUE)
-    FillPixels(X, Y, TextWidth(Text), TextHeight(Text), FBrushColor);
+  if (BkMode() == OPAQUE)
+    FillPixels(X, Y, TextWidth(Text), TextHeight(Text), BrushColor());
   UsePen(ppText);
   FPainter->drawText(QPoint(ClampCoordinate(X), ClampCoordinate(int64_t{Y} + Metrics().ascent())),
                      FromCodePage(Text));
@@ -198,11 +194,11 @@ void TQtCanvas::LineTo(int32_t X, int32_t Y) {
     return;
   const int64_t DX = X - X0, DY = Y - Y0;
   if (DY == 0) {
-    FillPixels(DX > 0 ? X0 : X + 1, Y, std::abs(DX), 1, FPenColor);
+    FillPixels(DX > 0 ? X0 : X + 1, Y, std::abs(DX), 1, PenColor());
     return;
   }
   if (DX == 0) {
-    FillPixels(X, DY > 0 ? Y0 : Y + 1, 1, std::abs(DY), FPenColor);
+    FillPixels(X, DY > 0 ? Y0 : Y + 1, 1, std::abs(DY), PenColor());
     return;
   }
   // A line running against its major axis is drawn the other way round, moved one step along
@@ -226,12 +222,12 @@ void TQtCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
   const int64_t Width = Right - Left, Height = Bottom - Top;
   if (Width <= 0 || Height <= 0)
     return;
-  if (FBrushStyle == bsSolid)
-    FillPixels(Left + 1, Top + 1, Width - 2, Height - 2, FBrushColor);
-  FillPixels(Left, Top, Width, 1, FPenColor);
-  FillPixels(Left, Bottom - 1, Width, 1, FPenColor);
-  FillPixels(Left, Top + 1, 1, Height - 2, FPenColor);
-  FillPixels(Right - 1, Top + 1, 1, Height - 2, FPenColor);
+  if (BrushStyle() == bsSolid)
+    FillPixels(Left + 1, Top + 1, Width - 2, Height - 2, BrushColor());
+  FillPixels(Left, Top, Width, 1, PenColor());
+  FillPixels(Left, Bottom - 1, Width, 1, PenColor());
+  FillPixels(Left, Top + 1, 1, Height - 2, PenColor());
+  FillPixels(Right - 1, Top + 1, 1, Height - 2, PenColor());
 }
 
 } // namespace zelmora

@@ -44,7 +44,7 @@ public:
   /// has already changes nothing.
   void SetFont(const QFont &Font);
   /// The font in the current style.
-  [[nodiscard]] const QFont &Font() const { return FFonts[FStyle]; }
+  [[nodiscard]] const QFont &Font() const { return FFonts[FontStyle()]; }
   /// The colour of text; black at start.
   [[nodiscard]] TColor FontColor() const { return FFontColor; }
   void SetFontColor(TColor Color);
@@ -54,16 +54,9 @@ public:
   void SetPainter(QPainter *Painter);
   [[nodiscard]] QPainter *Painter() const { return FPainter; }
 
-  [[nodiscard]] TFontStyles FontStyle() const override { return FStyle; }
+  /// Gives the painter the font of \p Style.
   void SetFontStyle(TFontStyles Style) override;
-  [[nodiscard]] TColor PenColor() const override { return FPenColor; }
   void SetPenColor(TColor Color) override;
-  [[nodiscard]] TBrushStyle BrushStyle() const override { return FBrushStyle; }
-  void SetBrushStyle(TBrushStyle Style) override;
-  [[nodiscard]] TColor BrushColor() const override { return FBrushColor; }
-  void SetBrushColor(TColor Color) override;
-  [[nodiscard]] TBkMode BkMode() const override { return FBkMode; }
-  void SetBkMode(TBkMode Mode) override { FBkMode = Mode; }
 
   /// The advance width of \p Text (bytes of the code page) in the current font; cached.
   [[nodiscard]] int32_t TextWidth(std::string_view Text) const override;
@@ -103,12 +96,7 @@ private:
   mutable std::array<std::optional<QFontMetrics>, StyleCount> FMetrics;
   mutable std::array<std::optional<int32_t>, StyleCount> FHeights; ///< Ascent + descent.
   mutable std::array<TWidthCache, StyleCount> FWidths;
-  TFontStyles FStyle = 0;
   TColor FFontColor = clBlack;
-  TColor FPenColor = clBlack;
-  TBrushStyle FBrushStyle = bsSolid;
-  TColor FBrushColor = clWhite;
-  TBkMode FBkMode = OPAQUE;
   int32_t FPenX = 0;
   int32_t FPenY = 0;
   QPainter *FPainter = nullptr;
