@@ -126,9 +126,10 @@ int main(int argc, char **argv) {
 
   const TFormatWriter Write = FindFormat(Options.Format);
   if (Write == nullptr)
-    return UsageError("format " + Options.Format + " is not available yet");
+    return UsageError("format " + Options.Format + " is not available in this build (it needs Qt)");
   if (FindMetrics(Options.Metrics) == nullptr)
-    return UsageError("--metrics " + Options.Metrics + " is not available yet");
+    return UsageError("--metrics " + Options.Metrics +
+                      " is not available in this build (it needs Qt)");
   if (!NoConfig)
     Options.ConfigPath = Config->count() > 0 ? ConfigPath : ExecutableDir() + "formula.cfg";
 

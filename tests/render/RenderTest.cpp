@@ -267,8 +267,8 @@ TEST(RenderTest, BadUsageIsOneLineAndExit64) {
   EXPECT_EQ(RunRenderer({"--no-config", "--", "-X*2"}).Exit, 0);
 }
 
-// Every format that the command line knows either works or says in one line that it is not
-// there yet; it never prints a stand-in result.
+// Every format that the command line knows either works or says in one line that this build
+// lacks it; it never prints a stand-in result.
 TEST(RenderTest, EveryFormatWorksOrSaysItIsNotAvailable) {
   const std::string Path = testing::TempDir() + "render-format-" + std::to_string(getpid());
   for (const char *Format : {"ascii", "svg", "png", "trace"}) {
@@ -280,8 +280,8 @@ TEST(RenderTest, EveryFormatWorksOrSaysItIsNotAvailable) {
       EXPECT_FALSE(ReadFile(Path).empty()) << "a format that works writes its result";
     } else {
       EXPECT_EQ(Result.Exit, 64);
-      EXPECT_EQ(Result.Err,
-                std::string("zelmora-render: format ") + Format + " is not available yet\n");
+      EXPECT_EQ(Result.Err, std::string("zelmora-render: format ") + Format +
+                                " is not available in this build (it needs Qt)\n");
       EXPECT_TRUE(ReadFile(Path).empty()) << "and no stand-in result";
     }
   }
