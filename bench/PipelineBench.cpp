@@ -4,6 +4,7 @@
 #include "Formulas.h"
 #include "HeapCounter.h"
 #include "RunBenchmarks.h"
+#include "Timing.h"
 
 #include "language/ITParser.h"
 #include "platform/qt/QtCanvas.h"
@@ -17,8 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
+#include <vector>
 
 using namespace zelmora;
 using namespace zelmora::bench;
@@ -98,7 +99,9 @@ static void PipelineWarm(benchmark::State &State) {
 }
 
 /// The edited text right after the original: a fresh canvas has measured the original, and the
-/// edit brings one text it has not measured. Only the edited run is timed.
+/// edit brings one text it has not measured. The benchmark's time is that run's. Each round
+/// then runs the edited text once more, warm, on the same canvas: the counter "ratio" is the
+/// median over the rounds of the one to the other, both seen by the machine in the same state.
 static void PipelineEdit(benchmark::State &State) {
   {
     TTypesetter Typesetter;
@@ -106,15 +109,18 @@ static void PipelineEdit(benchmark::State &State) {
       return;
   }
   uint64_t Allocations = 0;
+  std::vector<double> Ratios;
   for (auto _ : State) {
     TTypesetter Typesetter;
     Typesetter.Run(TestFormula);
-    const auto Start = std::chrono::steady_clock::now();
-    Allocations = AllocationsOf([&] { Typesetter.Run(EditedTestFormula); });
-    const auto Stop = std::chrono::steady_clock::now();
-    State.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
+    const double Edit = MicrosPerCall(
+        1, [&] { Allocations = AllocationsOf([&] { Typesetter.Run(EditedTestFormula); }); });
+    const double Warm = MicrosPerCall(1, [&] { Typesetter.Run(EditedTestFormula); });
+    State.SetIterationTime(Edit / 1e6);
+    Ratios.push_back(Edit / Warm);
   }
   State.counters["allocs"] = static_cast<double>(Allocations);
+  State.counters["ratio"] = Median(Ratios);
 }
 
 static void PaintTestFormula(benchmark::State &State) {
