@@ -61,7 +61,8 @@ public:
   /// How many tokens the last Scan stored in Tokens (0 before any Scan).
   int32_t TokenCount = 0;
 
-  /// Init: ResetStatus; the arrays are not cleared (every slot read was written first).
+  /// Init: ResetStatus. The arrays start as empty end tokens through TToken's initializers;
+  /// the translation itself writes every slot it later reads.
   TExprParser();
   TExprParser(const TExprParser &) = delete;
   TExprParser &operator=(const TExprParser &) = delete;
