@@ -8,9 +8,48 @@
 #include "language/ITParser.h"
 #include "language/ItpUtils.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <span>
 
 namespace zelmora {
+
+namespace {
+
+/// Fills every slot of \p Parser's arrays with one junk item, as a parser reused after another
+/// formula holds them: a slot that a translation reads before it writes it then shows.
+void FillWithJunk(TExprParser &Parser) {
+  TToken Junk;
+  Junk.Text.Assign("JUNK");
+  Junk.Pos = 99;
+  Junk.Kind = tkNumber;
+  Junk.Arg = 7;
+  Parser.Tokens.fill(Junk);
+  Parser.Postfix.fill(Junk);
+}
+
+bool SameItem(const TToken &A, const TToken &B) {
+  return A.Text == B.Text && A.Pos == B.Pos && A.Kind == B.Kind && A.Arg == B.Arg;
+}
+
+/// The status, the stored tokens and, with \p WithPostfix, the postfix up to its end item.
+void RequireSameResult(const TExprParser &Fresh, const TExprParser &Reused, bool WithPostfix) {
+  constexpr std::string_view Differs = "a reused parser translates otherwise than a fresh one";
+  Require(Fresh.Status == Reused.Status && Fresh.ErrorPos == Reused.ErrorPos &&
+              Fresh.TokenCount == Reused.TokenCount,
+          Differs, "status, position or token count");
+  for (int32_t I = 1; I <= std::min(Fresh.TokenCount, MaxItems); ++I)
+    Require(SameItem(Fresh.Tokens[I], Reused.Tokens[I]), Differs, "tokens");
+  if (!WithPostfix)
+    return;
+  for (int32_t I = 1; I <= MaxItems; ++I) {
+    Require(SameItem(Fresh.Postfix[I], Reused.Postfix[I]), Differs, "postfix");
+    if (Fresh.Postfix[I].Kind == tkEnd)
+      break;
+  }
+}
+
+} // namespace
 
 void CheckFormula(std::string_view Formula) {
   const size_t EndPos = NormalizeFormula(Formula).size() + 1;
@@ -20,12 +59,19 @@ void CheckFormula(std::string_view Formula) {
     Require(Parser.ErrorPos <= EndPos, "ErrorPos beyond the place after the text");
     Require(Parser.Status != 0 || Parser.ErrorPos == 0, "ErrorPos without a message");
   };
+  TExprParser Reused;
+  FillWithJunk(Reused);
   Parser.Scan(Formula);
+  Reused.Scan(Formula);
   CheckStatus();
-  if (Parser.IsFatal())
+  if (Parser.IsFatal()) {
+    RequireSameResult(Parser, Reused, false);
     return;
+  }
   Parser.Translate();
+  Reused.Translate();
   CheckStatus();
+  RequireSameResult(Parser, Reused, !Parser.IsFatal());
   if (Parser.IsFatal())
     return;
   const std::span<const TPostfixItem> Items = std::span(Parser.Postfix).subspan(1);
