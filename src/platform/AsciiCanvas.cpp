@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <numbers>
 #include <set>
 #include <tuple>
@@ -148,7 +147,7 @@ public:
     for (size_t I = 0; I < Segments.size(); ++I)
       if (IsVisible(Segments[I]))
         IsHorizontal(Segments[I]) ? PutHorizontal(Segments[I], LineRow[I])
-                                  : PutSlanted(Segments[I]);
+                                  : PutSlanted(Segments[I], I);
     PutJoins();
     for (const auto &P : Parentheses)
       PutParenthesis(P);
@@ -157,7 +156,8 @@ public:
 
 private:
   // What the lines' shapes depend on, looked up once: the vertical lines by place and height,
-  // the ends of the lines that are not horizontal, and per height the rightmost thick stroke.
+  // the ends of the lines that are not horizontal, and the left bars of the pairs of thick
+  // strokes.
   void IndexSegments() {
     for (const TSegment &S : Segments) {
       if (IsHorizontal(S) || !IsVisible(S))
@@ -167,11 +167,24 @@ private:
       if (S.X1 == S.X2)
         Verticals.insert({S.X1, std::min(S.Y1, S.Y2), std::max(S.Y1, S.Y2)});
     }
-    for (const auto &[X, Top, Bottom] : Verticals)
-      if (Verticals.count({X + 1, Top, Bottom}) > 0) {
-        int64_t &Rightmost = RightmostThick.try_emplace({Top, Bottom}, X).first->second;
-        Rightmost = std::max(Rightmost, X);
+    for (size_t I = 0; I + 3 < Segments.size(); ++I)
+      if (IsThickStroke(I) && IsThickStroke(I + 2) && SameHeight(Segments[I], Segments[I + 2]) &&
+          Segments[I + 2].X1 > Segments[I].X1) {
+        LeftBars.insert(I);
+        I += 3; // the right bar of this pair is no left bar of the next
       }
+  }
+
+  /// Whether line \p I and the next are a vertical stroke two units thick, drawn left first.
+  [[nodiscard]] bool IsThickStroke(size_t I) const {
+    const TSegment &S = Segments[I];
+    const TSegment &Next = Segments[I + 1];
+    return S.X1 == S.X2 && IsVisible(S) && Next.X1 == Next.X2 &&
+           int64_t{Next.X1} == int64_t{S.X1} + 1 && SameHeight(S, Next);
+  }
+
+  [[nodiscard]] static bool SameHeight(const TSegment &A, const TSegment &B) {
+    return std::minmax(A.Y1, A.Y2) == std::minmax(B.Y1, B.Y2);
   }
 
   // Every text and every visible horizontal line is an anchor; in the order of their Y (texts
@@ -299,17 +312,16 @@ private:
   }
 
   // A vertical line and its twin one unit to the right are one stroke two units thick, drawn
-  // once: in the column of the left line, or of the right one when another such stroke over
-  // the same height stands further right, so that a pair of bars hugs what is between them.
-  [[nodiscard]] int64_t ThickStrokeColumn(const TSegment &S) const {
-    const auto Rightmost = RightmostThick.find({std::min(S.Y1, S.Y2), std::max(S.Y1, S.Y2)});
-    const bool FacesAnother = Rightmost != RightmostThick.end() && Rightmost->second > S.X1 + 1;
-    return ColumnOf(FacesAnother ? int64_t{S.X1} + 1 : S.X1);
+  // once: in the column of the left line, or of the right one for the first of two strokes
+  // drawn one after the other over the same height (the bars of an absolute value), so that a
+  // pair of bars hugs what is between them, also beside or inside another pair.
+  [[nodiscard]] int64_t ThickStrokeColumn(const TSegment &S, size_t Index) const {
+    return ColumnOf(LeftBars.count(Index) > 0 ? int64_t{S.X1} + 1 : S.X1);
   }
 
   // A line within one column is drawn with '|'; one that runs across columns with '/' or '\',
   // in the column it passes at each row's middle.
-  void PutSlanted(const TSegment &S) {
+  void PutSlanted(const TSegment &S, size_t Index) {
     const bool Vertical = S.X1 == S.X2;
     if (Vertical && HasTwin(S, -1))
       return; // drawn with its twin
@@ -317,7 +329,7 @@ private:
     const bool Steep = ColumnOf(S.X1) == ColumnOf(S.X2);
     const bool Rising = (S.X2 - int64_t{S.X1}) * (S.Y2 - int64_t{S.Y1}) < 0;
     const char Glyph = Steep || Thick ? '|' : (Rising ? '/' : '\\');
-    const int64_t ThickColumn = Thick ? ThickStrokeColumn(S) : 0;
+    const int64_t ThickColumn = Thick ? ThickStrokeColumn(S, Index) : 0;
     for (const size_t R : RowsCovered(S)) {
       const double T = (Rows[R].Middle() - S.Y1) / (static_cast<double>(S.Y2) - S.Y1);
       const double X = S.X1 + T * (static_cast<double>(S.X2) - S.X1);
@@ -394,7 +406,7 @@ private:
   const std::vector<TAsciiCanvas::TParenthesis> &Parentheses;
   std::set<std::pair<int32_t, int32_t>> SlantedEnds;
   std::set<std::tuple<int64_t, int32_t, int32_t>> Verticals;
-  std::map<std::pair<int32_t, int32_t>, int64_t> RightmostThick;
+  std::set<size_t> LeftBars; ///< Indexes of the left lines of left bars.
   std::vector<TRow> Rows;
   std::vector<size_t> TextRow;
   std::vector<size_t> LineRow;

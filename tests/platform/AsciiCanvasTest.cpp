@@ -100,12 +100,31 @@ TEST(AsciiCanvasTest, VerticalAndSlantedLines) {
   EXPECT_EQ(C.Picture(), "a |  /  \\\nb | /    \\\nc |/      \\\n");
 }
 
+// The bars of ABS(X) as the canvas element draws them with these metrics: the left pair at 3
+// and 4, the right one at 15 and 16 units from the call's left edge, the X at 8.
 TEST(AsciiCanvasTest, ThickBarsHugWhatIsBetweenThem) {
-  TAsciiCanvas C;
-  C.TextOut(2 * W, 0, "x");
-  for (const int32_t X : {W - 1, W, 3 * W + 3, 3 * W + 4})
-    Line(C, X, 0, X, H);
-  EXPECT_EQ(C.Picture(), "|x|\n");
+  const auto Bars = [](TAsciiCanvas &C, int32_t CallX, int32_t CallWidth) {
+    for (const int32_t X : {CallX + 3, CallX + 4, CallX + CallWidth - 5, CallX + CallWidth - 4})
+      Line(C, X, 0, X, H);
+  };
+  TAsciiCanvas One;
+  One.TextOut(2 * W, 0, "x");
+  Bars(One, 0, 5 * W);
+  EXPECT_EQ(One.Picture(), "|x|\n");
+
+  TAsciiCanvas Row; // ABS(X)+ABS(X)
+  Row.TextOut(2 * W, 0, "x");
+  Row.TextOut(5 * W, 0, " + ");
+  Row.TextOut(10 * W, 0, "x");
+  Bars(Row, 0, 5 * W);
+  Bars(Row, 8 * W, 5 * W);
+  EXPECT_EQ(Row.Picture(), "|x|  +  |x|\n");
+
+  TAsciiCanvas Nested; // ABS(ABS(X)), the inner bars drawn after the outer ones
+  Nested.TextOut(4 * W, 0, "x");
+  Bars(Nested, 0, 9 * W);
+  Bars(Nested, 2 * W, 5 * W);
+  EXPECT_EQ(Nested.Picture(), "| |x| |\n");
 }
 
 TEST(AsciiCanvasTest, RectangleOutline) {
