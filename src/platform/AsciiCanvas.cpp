@@ -115,6 +115,10 @@ using TSegment = TAsciiCanvas::TSegment;
 
 bool IsHorizontal(const TSegment &S) { return S.Y1 == S.Y2; }
 
+std::pair<int32_t, int32_t> LowerEnd(const TSegment &S) {
+  return S.Y1 > S.Y2 ? std::pair{S.X1, S.Y1} : std::pair{S.X2, S.Y2};
+}
+
 // Lines much shorter than a cell (a root sign's lead-in and the tick at the end of its bar) do
 // not show on the grid.
 bool IsVisible(const TSegment &S) {
@@ -156,8 +160,8 @@ public:
 
 private:
   // What the lines' shapes depend on, looked up once: the vertical lines by place and height,
-  // the ends of the lines that are not horizontal, and the left bars of the pairs of thick
-  // strokes.
+  // the ends of the lines that are not horizontal, the lower ends of the thick strokes and the
+  // right bars of the pairs of thick strokes.
   void IndexSegments() {
     for (const TSegment &S : Segments) {
       if (IsHorizontal(S) || !IsVisible(S))
@@ -167,10 +171,20 @@ private:
       if (S.X1 == S.X2)
         Verticals.insert({S.X1, std::min(S.Y1, S.Y2), std::max(S.Y1, S.Y2)});
     }
+    std::set<std::pair<int32_t, int32_t>> Bottoms;
+    for (const TSegment &S : Segments) {
+      if (IsHorizontal(S) || !IsVisible(S))
+        continue;
+      if (!Bottoms.insert(LowerEnd(S)).second)
+        JoinedBottoms.insert(LowerEnd(S));
+      if (S.X1 == S.X2 && HasTwin(S, 1))
+        ThickBottoms.insert(LowerEnd(S));
+    }
     for (size_t I = 0; I + 3 < Segments.size(); ++I)
       if (IsThickStroke(I) && IsThickStroke(I + 2) && SameHeight(Segments[I], Segments[I + 2]) &&
           Segments[I + 2].X1 > Segments[I].X1) {
-        LeftBars.insert(I);
+        OpeningBars.insert(I);
+        ClosingBars.insert(I + 2);
         I += 3; // the right bar of this pair is no left bar of the next
       }
   }
@@ -312,45 +326,68 @@ private:
   }
 
   // A vertical line and its twin one unit to the right are one stroke two units thick, drawn
-  // once: in the column of the left line, or of the right one for the first of two strokes
-  // drawn one after the other over the same height (the bars of an absolute value), so that a
-  // pair of bars hugs what is between them, also beside or inside another pair.
+  // once, in the column of its middle (the root sign's stroke, which touches its argument).
+  // Two such strokes drawn one after the other over the same height are the bars of an
+  // absolute value, each standing in the middle of a room as wide as a cell: each goes half a
+  // cell toward what lies between them, so that the pair hugs it, also beside or inside another
+  // pair.
   [[nodiscard]] int64_t ThickStrokeColumn(const TSegment &S, size_t Index) const {
-    return ColumnOf(LeftBars.count(Index) > 0 ? int64_t{S.X1} + 1 : S.X1);
+    const int64_t Middle = int64_t{S.X1} + 1;
+    constexpr int64_t Half = TAsciiCanvas::CellWidth / 2;
+    if (OpeningBars.count(Index) > 0)
+      return ColumnOf(Middle + Half);
+    if (ClosingBars.count(Index) > 0)
+      return ColumnOf(Middle - Half);
+    return ColumnOf(Middle);
   }
 
   // A line within one column is drawn with '|'; one that runs across columns with '/' or '\',
-  // in the column it passes at each row's middle.
+  // in the column it passes at each row's middle. A slanted line that starts where a thick
+  // stroke ends (the long stroke of a root sign) starts from the column of that stroke.
   void PutSlanted(const TSegment &S, size_t Index) {
     const bool Vertical = S.X1 == S.X2;
     if (Vertical && HasTwin(S, -1))
       return; // drawn with its twin
     const bool Thick = Vertical && HasTwin(S, 1);
-    const bool Steep = ColumnOf(S.X1) == ColumnOf(S.X2);
-    const bool Rising = (S.X2 - int64_t{S.X1}) * (S.Y2 - int64_t{S.Y1}) < 0;
+    const bool FromThick = !Vertical && ThickBottoms.count(LowerEnd(S)) > 0;
+    const int64_t X1 = int64_t{S.X1} + (FromThick && S.Y1 > S.Y2 ? 1 : 0);
+    const int64_t X2 = int64_t{S.X2} + (FromThick && S.Y2 > S.Y1 ? 1 : 0);
+    const bool Steep = ColumnOf(X1) == ColumnOf(X2);
+    const bool Rising = (X2 - X1) * (S.Y2 - int64_t{S.Y1}) < 0;
     const char Glyph = Steep || Thick ? '|' : (Rising ? '/' : '\\');
     const int64_t ThickColumn = Thick ? ThickStrokeColumn(S, Index) : 0;
-    for (const size_t R : RowsCovered(S)) {
+    std::vector<size_t> Covered = RowsCovered(S);
+    if (JoinedBottoms.count(LowerEnd(S)) > 0 && !Covered.empty())
+      Covered.erase(LowestRow(Covered)); // the 'V' of the join stands there
+    for (const size_t R : Covered) {
       const double T = (Rows[R].Middle() - S.Y1) / (static_cast<double>(S.Y2) - S.Y1);
-      const double X = S.X1 + T * (static_cast<double>(S.X2) - S.X1);
+      const double X = static_cast<double>(X1) + T * static_cast<double>(X2 - X1);
       Put(R, Thick ? ThickColumn : ColumnOf(static_cast<int64_t>(std::floor(X))), Glyph,
           RankLine - 1);
     }
   }
 
-  // Two lines that meet at their lower ends make a 'V' in the lowest row they cover.
+  /// The row of \p Covered that lies lowest.
+  [[nodiscard]] std::vector<size_t>::iterator LowestRow(std::vector<size_t> &Covered) const {
+    return std::max_element(Covered.begin(), Covered.end(), [&](size_t A, size_t B) {
+      return Rows[A].Middle() < Rows[B].Middle();
+    });
+  }
+
+  // Two lines that meet at their lower ends make a 'V' in the lowest row they cover, in place
+  // of both lines and in the column of the thick stroke that ends there.
   void PutJoins() {
-    std::set<std::pair<int32_t, int32_t>> LowerEnds;
+    std::set<std::pair<int32_t, int32_t>> Done;
     for (const TSegment &S : Segments) {
       if (IsHorizontal(S) || !IsVisible(S))
         continue;
-      const auto Lower = S.Y1 > S.Y2 ? std::pair{S.X1, S.Y1} : std::pair{S.X2, S.Y2};
-      const auto Covered = RowsCovered(S);
-      if (!LowerEnds.insert(Lower).second && !Covered.empty())
-        Put(*std::max_element(
-                Covered.begin(), Covered.end(),
-                [&](size_t A, size_t B) { return Rows[A].Middle() < Rows[B].Middle(); }),
-            ColumnOf(Lower.first), 'V', RankMark);
+      const auto Lower = LowerEnd(S);
+      std::vector<size_t> Covered = RowsCovered(S);
+      if (JoinedBottoms.count(Lower) == 0 || Covered.empty() || !Done.insert(Lower).second)
+        continue;
+      Put(*LowestRow(Covered),
+          ColumnOf(ThickBottoms.count(Lower) > 0 ? int64_t{Lower.first} + 1 : Lower.first), 'V',
+          RankMark);
     }
   }
 
@@ -406,7 +443,10 @@ private:
   const std::vector<TAsciiCanvas::TParenthesis> &Parentheses;
   std::set<std::pair<int32_t, int32_t>> SlantedEnds;
   std::set<std::tuple<int64_t, int32_t, int32_t>> Verticals;
-  std::set<size_t> LeftBars; ///< Indexes of the left lines of left bars.
+  std::set<std::pair<int32_t, int32_t>> JoinedBottoms; ///< Lower ends of two lines or more.
+  std::set<std::pair<int32_t, int32_t>> ThickBottoms;  ///< Lower ends of their left lines.
+  std::set<size_t> OpeningBars; ///< Indexes of the left lines of the bars of a pair.
+  std::set<size_t> ClosingBars;
   std::vector<TRow> Rows;
   std::vector<size_t> TextRow;
   std::vector<size_t> LineRow;

@@ -75,18 +75,37 @@ TEST(AsciiCanvasTest, ShortLinesDoNotShow) {
   EXPECT_EQ(C.Picture(), "x\n");
 }
 
-// A root sign as the canvas element draws it over a call 3 cells wide and 12 units high.
+// A root sign as the canvas element draws it over a call 3 cells wide and 12 units high, at
+// every offset within a cell; and over a call three rows high.
 TEST(AsciiCanvasTest, RootSign) {
-  TAsciiCanvas C;
-  const int32_t Bottom = 12;
-  Line(C, 0, 4, 1, 4);
-  Line(C, 1, 4, 1, Bottom);
-  Line(C, 2, 4, 2, Bottom);
-  Line(C, 1, Bottom, 2, 0);
-  Line(C, 2, 0, 3 * W - 2, 0);
-  Line(C, 3 * W - 2, 0, 3 * W - 2, 5);
-  C.TextOut(W, 2, "x");
-  EXPECT_EQ(C.Picture(), "___\nVx\n");
+  const auto Sign = [](TAsciiCanvas &C, int32_t X, int32_t Bottom) {
+    Line(C, X, 4, X + 1, 4);
+    Line(C, X + 1, 4, X + 1, Bottom);
+    Line(C, X + 2, 4, X + 2, Bottom);
+    Line(C, X + 1, Bottom, X + 2, 0);
+    Line(C, X + 2, 0, X + 3 * W - 2, 0);
+    Line(C, X + 3 * W - 2, 0, X + 3 * W - 2, 5);
+  };
+  // The bar ends 2 units before the call's right edge, which leaves the cell of the room after
+  // the argument out at one offset.
+  const struct {
+    int32_t X;
+    const char *Bar;
+  } Offsets[] = {{0, "___"}, {1, "___"}, {2, "__"}, {3, "___"}};
+  for (const auto &[X, Bar] : Offsets) {
+    SCOPED_TRACE(X);
+    TAsciiCanvas C;
+    Sign(C, X, 12);
+    C.TextOut(X + W, 2, "x");
+    EXPECT_EQ(C.Picture(), std::string(Bar) + "\nVx\n");
+
+    TAsciiCanvas Tall;
+    Sign(Tall, X, 3 * H + 2);
+    Tall.TextOut(X + W, 2, "1");
+    Tall.TextOut(X + W, H + 2, "-");
+    Tall.TextOut(X + W, 2 * H + 2, "x");
+    EXPECT_EQ(Tall.Picture(), std::string(Bar) + "\n|1\n|-\nVx\n");
+  }
 }
 
 TEST(AsciiCanvasTest, VerticalAndSlantedLines) {
@@ -107,10 +126,12 @@ TEST(AsciiCanvasTest, ThickBarsHugWhatIsBetweenThem) {
     for (const int32_t X : {CallX + 3, CallX + 4, CallX + CallWidth - 5, CallX + CallWidth - 4})
       Line(C, X, 0, X, H);
   };
-  TAsciiCanvas One;
-  One.TextOut(2 * W, 0, "x");
-  Bars(One, 0, 5 * W);
-  EXPECT_EQ(One.Picture(), "|x|\n");
+  for (const int32_t X : {0, 1, 2, 3}) { // every offset within a cell
+    TAsciiCanvas One;
+    One.TextOut(X + 2 * W, 0, "x");
+    Bars(One, X, 5 * W);
+    EXPECT_EQ(One.Picture(), "|x|\n") << X;
+  }
 
   TAsciiCanvas Row; // ABS(X)+ABS(X)
   Row.TextOut(2 * W, 0, "x");
