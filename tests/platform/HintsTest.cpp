@@ -1,7 +1,10 @@
 // Tests of hints as tooltips.
 #include "platform/qt/Hints.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -33,4 +36,32 @@ TEST(HintsTest, EmptyShortHintRemovesTheTooltip) {
   SetHint(&Label, QStringLiteral("|only long"));
   EXPECT_TRUE(Label.toolTip().isEmpty());
   EXPECT_EQ(Hint(&Label), QStringLiteral("|only long"));
+}
+
+// A formula of 255 characters on one line would run off the screen and hide the marker; the
+// test formula stays on one line.
+TEST(HintsTest, LongHintGoesOnInLinesWithinTheScreen) {
+  QLabel Label;
+  Label.resize(100, 20);
+  Label.show();
+  const struct {
+    QString Formula;
+    bool OneLine;
+  } Cases[] = {
+      {QStringLiteral("sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)+"), true},
+      {QStringLiteral("sin(x)+").repeated(36) + QStringLiteral("x^"), false},
+  };
+  for (const auto &Row : Cases) {
+    SCOPED_TRACE(Row.Formula.toStdString());
+    SetHint(&Label, Row.Formula + QChar(HintMarker) + QStringLiteral("2|"));
+    QToolTip::showText(Label.mapToGlobal(QPoint(0, 0)), Label.toolTip(), &Label);
+    QLabel *Tip = nullptr;
+    for (QWidget *Top : QApplication::topLevelWidgets())
+      if (Top->inherits("QTipLabel") && Top->isVisible())
+        Tip = qobject_cast<QLabel *>(Top);
+    ASSERT_NE(Tip, nullptr);
+    EXPECT_LE(Tip->width(), Label.screen()->geometry().width());
+    EXPECT_EQ(Tip->height() < 2 * Tip->fontMetrics().height(), Row.OneLine);
+    QToolTip::hideText();
+  }
 }
