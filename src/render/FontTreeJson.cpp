@@ -14,7 +14,7 @@ void WriteFontTree(TJsonWriter &Json, const TExprParser &Parser) {
     return;
   }
   const TPaintBoxFormula Formula(Parser);
-  WriteElement(Json, Formula.Root());
+  WriteBuiltTree(Json, Formula.Root());
 }
 
 } // namespace zelmora

@@ -92,14 +92,18 @@ void WriteElement(TJsonWriter &Json, const TElement &E) {
   Json.Raw(Text);
 }
 
-void WriteTree(TJsonWriter &Json, const TExprParser &Parser) {
-  if (Parser.IsFatal()) {
+void WriteBuiltTree(TJsonWriter &Json, const TElement &Root) {
+  if (Root.Count == 0)
     Json.Null();
-    return;
-  }
+  else
+    WriteElement(Json, Root.Count == 1 ? *Root.Child(0) : Root);
+}
+
+void WriteTree(TJsonWriter &Json, const TExprParser &Parser) {
   TOwned<TElement> Root(new TElement);
-  Parser.BuildTree(Root.get());
-  WriteElement(Json, *Root);
+  if (!Parser.IsFatal())
+    Parser.BuildTree(Root.get());
+  WriteBuiltTree(Json, *Root);
 }
 
 } // namespace zelmora

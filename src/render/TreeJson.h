@@ -16,9 +16,13 @@ void AppendElement(std::string &Out, const TElement &E);
 /// The same object as the writer's next value.
 void WriteElement(TJsonWriter &Json, const TElement &E);
 
+/// What the builder left under \p Root: the formula's element; null when it left none (a fatal
+/// status or an empty formula). Should a builder ever leave several elements, which the
+/// translator's output never makes, the root is written with all of them.
+void WriteBuiltTree(TJsonWriter &Json, const TElement &Root);
+
 /// The tree the builder makes of the parser's postfix under a plain TElement root, with the
-/// character-cell defaults and before any move; null when the status is fatal, since then no
-/// tree is built.
+/// character-cell defaults and before any move, as WriteBuiltTree writes it.
 void WriteTree(TJsonWriter &Json, const TExprParser &Parser);
 
 } // namespace zelmora

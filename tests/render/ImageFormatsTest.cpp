@@ -152,7 +152,7 @@ TEST(ImageFormatsTest, FontMetricsTreeIsTheDrawnLayout) {
   const TOutput Json = Render("", "--metrics font", "12/(x+3)");
   ASSERT_EQ(Json.Exit, 0) << Json.Err;
   const nlohmann::json Tree = nlohmann::json::parse(Json.Bytes)["tree"];
-  EXPECT_EQ(Tree["type"], "TGDIRepr");
+  EXPECT_EQ(Tree["type"], "TOperationElement");
   const std::string Trace = Render("", "--format trace", "12/(x+3)").Bytes;
   int Numbers = 0;
   const std::function<void(const nlohmann::json &)> Check = [&](const nlohmann::json &E) {

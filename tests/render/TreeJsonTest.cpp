@@ -40,19 +40,41 @@ TEST_F(TreeJsonTest, GoldenTrees) {
   }
 }
 
-TEST_F(TreeJsonTest, TheRootOfAnEmptyFormulaHasNoChildren) {
-  const auto Json = Tree("");
-  EXPECT_EQ(Json["type"], "TElement");
-  EXPECT_TRUE(Json["children"].empty());
+// The tree is the formula's element as the builder leaves it under its root.
+TEST_F(TreeJsonTest, TheFormulasElementAtTheOrigin) {
+  const auto Json = Tree("sin(x)");
+  EXPECT_EQ(Json["type"], "TCallElement");
+  EXPECT_EQ(Json["text"], "function call");
+  EXPECT_EQ(Json["x"], 0);
+  EXPECT_EQ(Json["width"], 6);
+  EXPECT_EQ(Json["height"], 1);
 }
 
-TEST_F(TreeJsonTest, NullWhenTheStatusIsFatal) { EXPECT_TRUE(Tree("(x").is_null()); }
+TEST_F(TreeJsonTest, NullWhenNothingWasBuilt) {
+  EXPECT_TRUE(Tree("").is_null()) << "an empty formula has no element";
+  EXPECT_TRUE(Tree("(x").is_null()) << "a fatal status builds nothing";
+}
 
 // Unknown names (status 6) are built and drawn all the same.
 TEST_F(TreeJsonTest, BuiltForANonFatalStatus) {
   const auto Json = Tree("foo(x)");
-  ASSERT_EQ(Json["children"].size(), 1U);
-  EXPECT_EQ(Json["children"][0]["type"], "TCallElement");
+  EXPECT_EQ(Json["type"], "TCallElement");
+}
+
+TEST(TreeJsonRootTest, SeveralElementsLeftUnderTheRootAreAllWritten) {
+  TOwned<TElement> Root(new TElement);
+  for (const char *Text : {"1", "2"}) {
+    auto *Leaf = new TElement;
+    Leaf->Text = Text;
+    Root->Insert(Leaf);
+  }
+  std::string Text;
+  TJsonWriter Json(Text);
+  WriteBuiltTree(Json, *Root);
+  const auto Parsed = nlohmann::json::parse(Text);
+  EXPECT_EQ(Parsed["type"], "TElement");
+  ASSERT_EQ(Parsed["children"].size(), 2U);
+  EXPECT_EQ(Parsed["children"][1]["text"], "2");
 }
 
 // Element texts are bytes: whatever a hand-built tree holds, the line stays valid JSON.
