@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -70,6 +71,32 @@ TEST_F(HelpTest, EscClosesTheHelpWindow) {
   EXPECT_FALSE(Help->isVisible());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(Help);
+}
+
+TEST_F(HelpTest, HomeAndEndGoToTheTopicsStartAndEnd) {
+  std::string Long = "<html><body><a name=\"context-2\"></a><h1>Two</h1>";
+  for (int Line = 0; Line < 200; ++Line)
+    Long += "<p>line</p>";
+  std::ofstream(Path) << Long << "</body></html>";
+  ASSERT_TRUE(WinHelp(&Window, Path, HELP_CONTEXT, 2));
+  THelpWindow *Help = HelpWindowOf(&Window);
+  ASSERT_NE(Help, nullptr);
+  QScrollBar *Bar = Help->verticalScrollBar();
+  ASSERT_GT(Bar->maximum(), 0);
+  const struct {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    bool AtEnd;
+  } Cases[] = {{Qt::Key_End, Qt::NoModifier, true},
+               {Qt::Key_Home, Qt::NoModifier, false},
+               {Qt::Key_End, Qt::ControlModifier, true},
+               {Qt::Key_Home, Qt::ControlModifier, false}};
+  for (const auto &Row : Cases) {
+    SCOPED_TRACE(Row.Key);
+    Bar->setValue(Bar->maximum() / 2);
+    QTest::keyClick(Help, Row.Key, Row.Modifiers);
+    EXPECT_EQ(Bar->value(), Row.AtEnd ? Bar->maximum() : Bar->minimum());
+  }
 }
 
 TEST_F(HelpTest, MissingFileOrTopicTellsTheUser) {

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollBar>
 
 namespace zelmora {
 
@@ -70,8 +71,15 @@ bool THelpWindow::ShowTopic(uintptr_t Context) {
 }
 
 void THelpWindow::keyPressEvent(QKeyEvent *Event) {
-  if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier)
+  const bool Plain = Event->modifiers() == Qt::NoModifier;
+  const bool Ctrl = Event->modifiers() == Qt::ControlModifier;
+  if (Event->key() == Qt::Key_Escape && Plain)
     close();
+  else if ((Event->key() == Qt::Key_Home || Event->key() == Qt::Key_End) && Ctrl)
+    // The browser has no keyboard cursor, so it does not take these: the text's start and end.
+    verticalScrollBar()->triggerAction(Event->key() == Qt::Key_Home
+                                           ? QAbstractSlider::SliderToMinimum
+                                           : QAbstractSlider::SliderToMaximum);
   else
     QTextBrowser::keyPressEvent(Event);
 }
