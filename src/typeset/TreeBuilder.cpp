@@ -64,14 +64,16 @@ static TElement *BuildOperation(TElement &Root, const TPostfixItem &Item) {
   if ((RightPriority > 0 && RightPriority < P) || (RightPriority == P && (S == "-" || S == "/")))
     Right->Bracket();
 
-  TOwned<TSignElement> Sign = MakeSign(S, Unary);
+  TOwned<TSignElement> Sign;
   if (Unary) {
+    Sign = MakeSign(S, Unary);
     Op->ArrangeUnary(*Sign, *Right);
   } else {
     TElement *Left = Root.PopLast();
     if (Left->Priority > 0 && Left->Priority < P)
       Left->Bracket();
     Op->Insert(Left);
+    Sign = MakeSign(S, Unary); // measured after the left operand's parentheses
     if (S == "/")
       Op->ArrangeFraction(*Left, *Sign, *Right);
     else

@@ -98,6 +98,30 @@ TEST(TreeBuilderTest, SignsAndBarsDraw) {
   Root.Done();
 }
 
+// A root that answers the measures from its own metrics sees them asked in the builder's
+// order: for a binary operation the right operand's parentheses, the left operand's, then the
+// sign.
+TEST(TreeBuilderTest, MeasuresAnOperationsPartsInOrder) {
+  class TMeasureLog : public TElement {
+  public:
+    mutable std::vector<std::string> Calls;
+    int32_t TextWidth(std::string_view Text, int32_t) const override {
+      Calls.push_back("width " + std::string(Text));
+      return static_cast<int32_t>(Text.size());
+    }
+    int32_t LeftBracketWidth(int32_t, int32_t) const override {
+      Calls.push_back("left bracket");
+      return 1;
+    }
+  } Root;
+  const auto Items = ParsePostfix("A )0 B )0 + C )0 D )0 + *");
+  BuildElementTree(&Root, Items);
+  EXPECT_EQ(Root.Calls,
+            (std::vector<std::string>{"width A", "width B", "width  + ", "width C", "width D",
+                                      "width  + ", "left bracket", "left bracket", "width  * "}));
+  Root.Done();
+}
+
 TEST(TreeBuilderTest, WalkEndsAtTheEndItemOrTheSpan) {
   struct TCase {
     const char *Postfix;
