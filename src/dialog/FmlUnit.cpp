@@ -304,9 +304,10 @@ bool EditFormulaWith(TFormulaString &S, int32_t MaxLen, std::string_view Names,
   static char Program[] = "zelmora";
   static char *Argv[] = {Program, nullptr};
   std::optional<QApplication> OwnApplication;
-  if (!QCoreApplication::instance())
+  if (!QCoreApplication::instance()) {
     OwnApplication.emplace(Argc, Argv);
-  else if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+    LoadToolkitTranslation("ru"); // the edit's own menu in the dialog's language
+  } else if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
     return false; // a console application cannot show widgets
 
   // Placed before LoadNameTables, so that tables half made by an exception are freed too.

@@ -11,6 +11,7 @@ static TFormulaString Formula;
 
 int main(int Argc, char **Argv) {
   QApplication Application(Argc, Argv); // the command line itself is not read
+  LoadToolkitTranslation("ru");         // the edit's own menu in the dialog's language
   SetApplicationTitle("Zelmora");
   SetApplicationHelpFile("ZELMORA.HLP");
   Formula.Assign("sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)");

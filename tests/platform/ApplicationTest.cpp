@@ -1,7 +1,13 @@
 // Tests of the application services: screen cursor, beep, title and help file.
 #include "platform/qt/Application.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTranslator>
+
+#include <memory>
 
 #include <vector>
 
@@ -38,4 +44,16 @@ TEST(ApplicationTest, TitleAndHelpFile) {
   SetApplicationHelpFile("ZELMORA.HLP");
   EXPECT_EQ(ApplicationTitle(), "Zelmora");
   EXPECT_EQ(ApplicationHelpFile(), "ZELMORA.HLP");
+}
+
+// The edit's own context menu speaks the dialog's language, not the toolkit's default English.
+TEST(ApplicationTest, ToolkitTextsInRussian) {
+  const std::unique_ptr<QTranslator> Translator(LoadToolkitTranslation("ru"));
+  ASSERT_NE(Translator, nullptr) << "the toolkit's translations (scripts/install-deps)";
+  QLineEdit Edit;
+  const std::unique_ptr<QMenu> Menu(Edit.createStandardContextMenu());
+  ASSERT_FALSE(Menu->actions().isEmpty());
+  EXPECT_TRUE(Menu->actions().front()->text().startsWith(QStringLiteral("&Отменить")))
+      << Menu->actions().front()->text().toStdString();
+  EXPECT_EQ(LoadToolkitTranslation("no-such-language"), nullptr);
 }

@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <utility>
 
@@ -50,6 +52,18 @@ void MessageBeep(uint32_t /*Type*/) {
 }
 
 void SetBeepObserver(std::function<void()> Observer) { BeepObserver = std::move(Observer); }
+
+QTranslator *LoadToolkitTranslation(std::string_view Language) {
+  auto *Translator = new QTranslator(QCoreApplication::instance());
+  const QString Name = QStringLiteral("qtbase_") +
+                       QString::fromUtf8(Language.data(), static_cast<qsizetype>(Language.size()));
+  if (!Translator->load(Name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete Translator;
+    return nullptr;
+  }
+  QCoreApplication::installTranslator(Translator);
+  return Translator;
+}
 
 void ShowException(QWidget *Window, const std::exception &Error) {
   auto *Box = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(),

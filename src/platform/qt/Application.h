@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+class QTranslator;
 class QWidget;
 
 namespace zelmora {
@@ -34,6 +35,11 @@ void SetScreenCursorObserver(std::function<void(TCursor)> Observer);
 void MessageBeep(uint32_t Type);
 /// Called after every MessageBeep; empty to stop.
 void SetBeepObserver(std::function<void()> Observer);
+
+/// Gives the toolkit's own texts (an edit's context menu, standard buttons) in \p Language,
+/// such as "ru", from the toolkit's installed translations. The translator, owned by the
+/// application, or null when there is none for the language.
+QTranslator *LoadToolkitTranslation(std::string_view Language);
 
 /// Tells the user about \p Error in a message box over \p Window without blocking: the
 /// platform's handling of an exception that a handler let pass.
