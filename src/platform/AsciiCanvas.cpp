@@ -47,12 +47,13 @@ void TAsciiCanvas::Arc(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X
   const double CY = (static_cast<double>(Y1) + Y2) / 2;
   const double Start = RayAngle(CX, CY, X3, Y3);
   const double End = RayAngle(CX, CY, X4, Y4);
-  const int32_t High = std::min(Y3, Y4);
-  const int32_t Low = std::max(Y3, Y4);
+  const int64_t High = std::min(Y3, Y4);
+  const int64_t Low = std::max(Y3, Y4);
   if (SweepPasses(Start, End, std::numbers::pi))
-    FParentheses.push_back({std::min(X1, X2) - 2, std::min(X3, X4), High - 1, Low, true});
+    FParentheses.push_back({int64_t{std::min(X1, X2)} - 2, std::min(X3, X4), High - 1, Low, true});
   else if (SweepPasses(Start, End, 0))
-    FParentheses.push_back({std::min(X3, X4), std::max(X1, X2) + 2, High + 1, Low + 1, false});
+    FParentheses.push_back(
+        {std::min(X3, X4), int64_t{std::max(X1, X2)} + 2, High + 1, Low + 1, false});
 }
 
 void TAsciiCanvas::MoveTo(int32_t X, int32_t Y) {
@@ -66,12 +67,12 @@ void TAsciiCanvas::LineTo(int32_t X, int32_t Y) {
 }
 
 void TAsciiCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
+  if (X1 == X2 || Y1 == Y2)
+    return; // empty
   const int32_t Left = std::min(X1, X2);
   const int32_t Right = std::max(X1, X2) - 1;
   const int32_t Top = std::min(Y1, Y2);
   const int32_t Bottom = std::max(Y1, Y2) - 1;
-  if (Right < Left || Bottom < Top)
-    return;
   // Edges that share their corners, so that the corners join.
   AddSegment(Left, Top, Right, Top);
   AddSegment(Left, Bottom, Right, Bottom);
@@ -353,7 +354,7 @@ private:
     const int64_t X1 = int64_t{S.X1} + (FromThick && S.Y1 > S.Y2 ? 1 : 0);
     const int64_t X2 = int64_t{S.X2} + (FromThick && S.Y2 > S.Y1 ? 1 : 0);
     const bool Steep = ColumnOf(X1) == ColumnOf(X2);
-    const bool Rising = (X2 - X1) * (S.Y2 - int64_t{S.Y1}) < 0;
+    const bool Rising = (X2 > X1 && S.Y2 < S.Y1) || (X2 < X1 && S.Y2 > S.Y1);
     const char Glyph = Steep || Thick ? '|' : (Rising ? '/' : '\\');
     const int64_t ThickColumn = Thick ? ThickStrokeColumn(S, Index) : 0;
     std::vector<size_t> Covered = RowsCovered(S);

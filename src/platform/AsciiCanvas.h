@@ -68,7 +68,7 @@ public:
   };
   /// A parenthesis: its room runs from Left to Right and it spans Top to Bottom.
   struct TParenthesis {
-    int32_t Left, Right, Top, Bottom;
+    int64_t Left, Right, Top, Bottom; ///< Wider than a coordinate: they reach past the arc's.
     bool Opening;
   };
 

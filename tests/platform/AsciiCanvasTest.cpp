@@ -208,3 +208,24 @@ TEST(AsciiCanvasTest, ArcsThatAreNoParenthesisAreLeftOut) {
   C.Clear();
   EXPECT_EQ(C.Picture(), "");
 }
+
+// Corners and rays at the edges of the 32-bit range, where the canvas element keeps what lies
+// beyond: a parenthesis of an enormous box still stands beside its text, and the other calls
+// draw within the grid's width (the sanitizer runs see that nothing overflows).
+TEST(AsciiCanvasTest, CoordinatesAtTheEdgesOfTheRange) {
+  constexpr int32_t Min = INT32_MIN, Max = INT32_MAX;
+  TAsciiCanvas C;
+  C.TextOut(W, -H / 2, "x");                           // its row's middle on the ellipses' centre
+  C.Arc(2, Min + 1, Max, Max, W, 1 - H / 2, W, H / 2); // opening, over the leftmost point
+  C.Arc(Max, Min + 1, Min, Max, 2 * W, H / 2 - 1, 2 * W, -H / 2 - 1); // closing
+  EXPECT_EQ(C.Picture(), "(x)\n");
+
+  TAsciiCanvas Far;
+  Far.Rectangle(Min, Min, Min, Max); // empty
+  EXPECT_EQ(Far.Picture(), "");
+  Far.Rectangle(Min, Min, Max, Max);
+  Far.MoveTo(Min, Min);
+  Far.LineTo(Max, Max);
+  Far.TextOut(Max, Max, "x");
+  EXPECT_FALSE(Far.Picture().empty());
+}
