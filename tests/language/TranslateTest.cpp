@@ -3,6 +3,7 @@
 #include "language/ITParser.h"
 
 #include "TranslatorFixture.h"
+#include "WorkedExamples.h"
 
 #include <gtest/gtest.h>
 
@@ -75,19 +76,10 @@ void ExpectCases(const std::vector<TCase> &Cases) {
 
 TEST(TranslateTest, WorkedExamples) {
   TNameTablesGuard Tables("X", {"SHL"});
-  ExpectCases({
-      {"SIN(X)+1", "SIN[1] X[0] END[0] END[1] 1 +", 0, 0},
-      {"-X*2", "X[0] END[0] -u 2 *", 0, 0},
-      {"X*-2", "X[0] END[0] 2 -u *", 0, 0},
-      {"2- -3", "2 3 -u -", 0, 0},
-      {"-(X+1)", "X[0] END[0] 1 + -u", 0, 0},
-      {"ABS(-X)", "ABS[1] X[0] END[0] -u END[1]", 0, 0},
-      {"SQRT(SQR(X)+1)/2", "SQRT[1] SQR[1] X[0] END[0] END[1] 1 + END[1] 2 /", 0, 0},
-      {"X SHL 2 + 1", "X[0] END[0] 2 SHL 1 +", 0, 0},
-      {"SIN(X,X)", "SIN[2] X[0] END[0] X[0] END[0] END[2]", 14, 8},
-      {"X(1)", "X[1] 1 END[1]", 14, 4},
-      {"SIN", "SIN[0] END[0]", 14, 0},
-  });
+  std::vector<TCase> Cases;
+  for (const TWorkedExample &Example : WorkedExamples)
+    Cases.push_back({Example.Text, Example.Postfix, Example.Status, Example.ErrorPos});
+  ExpectCases(Cases);
 }
 
 TEST(TranslateTest, PriorityArgumentListsAndStatuses) {

@@ -1,5 +1,7 @@
 // Tests of zelmora-render, run as a program: batch mode, exit statuses, the worked examples'
 // postfix, the options and bad usage.
+#include "language/WorkedExamples.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -99,24 +101,7 @@ int CountLines(const std::string &Text) {
 } // namespace
 
 TEST(RenderTest, WorkedExamplesInBatchMode) {
-  const struct {
-    const char *Text;
-    const char *Postfix;
-    int Status;
-    int ErrorPos;
-  } Rows[] = {
-      {"SIN(X)+1", "SIN[1] X[0] END[0] END[1] 1 +", 0, 0},
-      {"-X*2", "X[0] END[0] -u 2 *", 0, 0},
-      {"X*-2", "X[0] END[0] 2 -u *", 0, 0},
-      {"2- -3", "2 3 -u -", 0, 0},
-      {"-(X+1)", "X[0] END[0] 1 + -u", 0, 0},
-      {"ABS(-X)", "ABS[1] X[0] END[0] -u END[1]", 0, 0},
-      {"SQRT(SQR(X)+1)/2", "SQRT[1] SQR[1] X[0] END[0] END[1] 1 + END[1] 2 /", 0, 0},
-      {"X SHL 2 + 1", "X[0] END[0] 2 SHL 1 +", 0, 0},
-      {"SIN(X,X)", "SIN[2] X[0] END[0] X[0] END[0] END[2]", 14, 8},
-      {"X(1)", "X[1] 1 END[1]", 14, 4},
-      {"SIN", "SIN[0] END[0]", 14, 0},
-  };
+  const auto &Rows = zelmora::WorkedExamples;
   std::string Input;
   for (const auto &Row : Rows)
     Input += std::string(Row.Text) + "\r\n"; // CR LF line ends
