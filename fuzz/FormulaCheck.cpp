@@ -52,7 +52,9 @@ void RequireSameResult(const TExprParser &Fresh, const TExprParser &Reused, bool
 } // namespace
 
 void CheckFormula(std::string_view Formula) {
-  const size_t EndPos = NormalizeFormula(Formula).size() + 1;
+  // A text too long to normalise is refused at position 255.
+  const size_t EndPos =
+      Formula.size() > MaxTextLength ? MaxTextLength : NormalizeFormula(Formula).size() + 1;
   TExprParser Parser;
   const auto CheckStatus = [&] {
     Require(Parser.Status >= 0 && Parser.Status <= 14, "Status outside 0 to 14");

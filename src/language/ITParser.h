@@ -22,6 +22,8 @@ inline constexpr int32_t MaxItems = 60;
 inline constexpr int32_t MaxStack = 20;
 /// The longest normalised text whose positions, and the end position after it, fit a byte.
 inline constexpr size_t MaxFormulaLength = 254;
+/// The longest text Scan normalises at all: the caller's short string holds 255 characters.
+inline constexpr size_t MaxTextLength = 255;
 
 /// Status codes. 0, 6 and 14 are not fatal.
 enum : int32_t {
@@ -33,7 +35,8 @@ enum : int32_t {
   stExpectedOperator = 5, ///< 'SIN X', '2(X)'.
   stUnknownName = 6,      ///< 'FOO+1' with FOO in no table.
   stBadTermination = 7,   ///< '2X', '1E5'.
-  stTooLong = 8,          ///< A name or number of 11 characters; a text over 254 characters.
+  stTooLong = 8,          ///< A name or number of 11 characters; a text over 255 characters,
+                          ///< or one normalised to over 254.
   stIncorrectType = 9,    ///< Never raised.
   stTooComplex = 10,      ///< The 60th token: thirty 1 joined by "+".
   stTooManyItems = 11,    ///< The output reaches item 60: twenty X joined by "+".

@@ -95,7 +95,9 @@ void TExprParser::Scan(std::string_view Text) {
   ResetStatus();
   TokenCount = 0;
   char Buffer[MaxFormulaLength];
-  const size_t Length = NormalizeFormula(Text, Buffer);
+  // A text over 255 characters is refused before it is normalised: the normalisation keeps at
+  // most 255 characters after a folded sign run, and would drop the rest without a word.
+  const size_t Length = Text.size() > MaxTextLength ? SIZE_MAX : NormalizeFormula(Text, Buffer);
   if (Length > MaxFormulaLength) {
     // Positions are one byte: the end position after such a text would not fit.
     Status = stTooLong;

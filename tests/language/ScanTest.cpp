@@ -54,7 +54,7 @@ TEST(ScanTest, NormalisesClassifiesAndMarksSigns) {
       {"- -x", "-:operator@1[1] -:operator@3[1] X:name@4 :end@5 "},
       {"pi", "PI:name@1 :end@3 "},
       {"", ":end@1 "},
-      {std::string(300, ' ') + "x", "X:name@2 :end@3 "}, // short once normalised
+      {std::string(254, ' ') + "x", "X:name@2 :end@3 "}, // short once normalised
   };
   TExprParser Reused;
   for (const auto &Row : Rows) {
@@ -158,15 +158,23 @@ TEST(ScanTest, LengthLimit) {
   EXPECT_EQ(Parser.Status, 0);
   EXPECT_EQ(Parser.Tokens[Parser.TokenCount].Pos, 255) << "the end position still fits";
 
-  for (const std::string &Longer : {Text + " ", Text + "+1", std::string(1000, 'X')}) {
+  // Over 255 characters as given, however short the normalised text would be: the
+  // normalisation keeps only 255 characters after a folded sign run, so the end of such a text
+  // would be lost ("X)))junk((" below) or a sign flipped (255 "-" fold to "-", 256 to "+").
+  const std::string Minus253 = "X+X" + std::string(253, '-') + "X)))junk((";
+  for (const std::string &Longer :
+       {Text + " ", Text + "+1", std::string(1000, 'X'), Minus253,
+        "X" + std::string(255, '-') + "X", "X" + std::string(256, '-') + "X",
+        std::string(1000, '-') + "X"}) {
     SCOPED_TRACE(Longer.size());
     Parser.Scan(Longer);
     EXPECT_EQ(Parser.Status, stTooLong);
     EXPECT_EQ(Parser.ErrorPos, 255);
     EXPECT_EQ(Parser.TokenCount, 0);
   }
-  Parser.Scan(std::string(1000, '-') + "X"); // folds to "+X": short again
+  Parser.Scan(std::string(254, '-') + "X"); // 255 characters that fold to "+X": short again
   EXPECT_EQ(Parser.Status, 0);
+  EXPECT_EQ(Parser.TokenCount, 3);
 }
 
 TEST(ScanTest, OperatorWordsWinAndUnknownNamesAreNotFatal) {

@@ -148,6 +148,7 @@ TEST(RenderTest, ExitStatuses) {
       {{"X"}, "", 0, 1},
       {{"FOO"}, "", 1, 1},
       {{"2X"}, "", 2, 1},
+      {{"X+X" + std::string(253, '-') + "X)))junk(("}, "", 2, 1}, // too long, not cut to X+X-X
       {{""}, "ignored\n", 0, 1}, // an empty formula argument, not batch mode
       {{}, "", 0, 0},
       {{}, "X\n\nSIN(X)\n", 0, 3},
