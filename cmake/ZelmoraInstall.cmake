@@ -2,9 +2,6 @@
 # Zelmora::core and, when built, Zelmora::dialog.
 include(CMakePackageConfigHelpers)
 
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zelmora
-        FILES_MATCHING PATTERN "*.h" PATTERN "icons" EXCLUDE)
-
 set(ZELMORA_EXPORTED zelmora_platform zelmora_containers zelmora_language zelmora_core)
 if(TARGET zelmora_typeset)
   list(APPEND ZELMORA_EXPORTED zelmora_typeset)
@@ -15,7 +12,8 @@ endif()
 install(TARGETS ${ZELMORA_EXPORTED} EXPORT ZelmoraTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+        FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zelmora)
 install(EXPORT ZelmoraTargets NAMESPACE Zelmora:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Zelmora)
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/ZelmoraConfig.cmake.in

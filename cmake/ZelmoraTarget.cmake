@@ -13,15 +13,30 @@ function(zelmora_setup_target Target)
   endif()
 endfunction()
 
-# zelmora_library(<target> <alias> SOURCES ... LINKS ...): one layer as a static library whose
-# headers are included as "<layer>/<Unit>.h" from src/.
+# zelmora_library(<target> SOURCES ... [HEADERS ...] [LINKS ...]): one layer as a static library.
+#
+# How a layer declares its seams (a new layer folder src/<layer>/ does the same):
+# - HEADERS are its public headers, kept in src/<layer>/include/<layer>/ and listed relative to
+#   src/<layer>/ (include/<layer>/Unit.h). They form the target's HEADERS file set, whose base
+#   is src/<layer>/include, so a user includes them as "<layer>/Unit.h" and they are installed
+#   as include/zelmora/<layer>/Unit.h. A header that only the layer's own sources use stays
+#   beside them in src/<layer>/, goes in SOURCES and is included by its bare name.
+# - LINKS are the layers directly beneath it. A target sees only its own headers and those of
+#   the layers it links, so an include that points up the layers does not compile
+#   (tests/layers checks that).
+# - The target's public name is its name without "zelmora_": Zelmora::<name> both in this
+#   build (an alias) and in the installed package (EXPORT_NAME).
 function(zelmora_library Target)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;HEADERS;LINKS" ${ARGN})
   add_library(${Target} STATIC ${ARG_SOURCES})
   zelmora_setup_target(${Target})
-  set_target_properties(${Target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-  target_include_directories(${Target} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
-                                              $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/zelmora>)
+  string(REGEX REPLACE "^zelmora_" "" PublicName ${Target})
+  set_target_properties(${Target} PROPERTIES POSITION_INDEPENDENT_CODE ON EXPORT_NAME ${PublicName})
+  add_library(Zelmora::${PublicName} ALIAS ${Target})
+  if(ARG_HEADERS)
+    target_sources(${Target} PUBLIC FILE_SET HEADERS BASE_DIRS ${CMAKE_CURRENT_SOURCE_DIR}/include
+                                    FILES ${ARG_HEADERS})
+  endif()
   if(ARG_LINKS)
     target_link_libraries(${Target} PUBLIC ${ARG_LINKS})
   endif()

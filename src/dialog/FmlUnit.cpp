@@ -4,11 +4,11 @@
 #include "ui_FmlUnit.h"
 
 #include "dialog/About.h"
-#include "dialog/ErrorMark.h"
 #include "dialog/Resources.h"
 #include "language/FuncOper.h"
 #include "language/ITParser.h"
 #include "language/ItpUtils.h"
+#include "language/MarkerOffset.h"
 #include "platform/Canvas.h"
 #include "platform/RunTime.h"
 #include "platform/qt/Application.h"

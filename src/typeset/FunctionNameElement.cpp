@@ -1,7 +1,7 @@
 // TFunctionNameElement: the kind chosen from the name, and the root sign and bars.
 #include "typeset/FunctionNameElement.h"
 
-#include "typeset/LeafMeasure.h"
+#include "LeafMeasure.h"
 
 namespace zelmora {
 

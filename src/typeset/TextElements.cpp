@@ -1,7 +1,7 @@
 // The plain text leaves.
 #include "typeset/TextElements.h"
 
-#include "typeset/LeafMeasure.h"
+#include "LeafMeasure.h"
 
 namespace zelmora {
 

@@ -5,7 +5,7 @@
 #include "typeset/ArgListElement.h"
 #include "typeset/CallElement.h"
 #include "typeset/FunctionNameElement.h"
-#include "typeset/LeafMeasure.h"
+#include "LeafMeasure.h"
 #include "typeset/OperationElement.h"
 #include "typeset/SignElement.h"
 #include "typeset/TextElements.h"

@@ -1,7 +1,7 @@
-// Where the status line's hint marks an error: the translator counts positions in the
-// normalised text, the user reads the text as typed.
-#ifndef ZELMORA_DIALOG_ERRORMARK_H
-#define ZELMORA_DIALOG_ERRORMARK_H
+// Positions of the normalised text in the text as typed: the translator counts positions in the
+// normalised text, the user reads the text as typed (the dialog's error marker, for one).
+#ifndef ZELMORA_LANGUAGE_MARKEROFFSET_H
+#define ZELMORA_LANGUAGE_MARKEROFFSET_H
 
 #include <cstddef>
 #include <string_view>

@@ -1,5 +1,5 @@
 // Tests of the marker's place: positions in the normalised text back to the typed text.
-#include "dialog/ErrorMark.h"
+#include "language/MarkerOffset.h"
 
 #include <string>
 
@@ -7,7 +7,7 @@
 
 using namespace zelmora;
 
-TEST(ErrorMarkTest, MapsNormalisedPositionsToTypedText) {
+TEST(MarkerOffsetTest, MapsNormalisedPositionsToTypedText) {
   struct Case {
     std::string Typed;
     size_t NormalizedPos;

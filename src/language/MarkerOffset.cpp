@@ -1,5 +1,5 @@
 // The error marker's place in the typed text.
-#include "dialog/ErrorMark.h"
+#include "language/MarkerOffset.h"
 
 #include "language/ItpUtils.h"
 
