@@ -1,11 +1,12 @@
 // The tree builder: element kinds by postfix item, parentheses by operator priority.
 #include "typeset/TreeBuilder.h"
 
+#include "LeafMeasure.h"
+
 #include "language/ITParser.h"
 #include "typeset/ArgListElement.h"
 #include "typeset/CallElement.h"
 #include "typeset/FunctionNameElement.h"
-#include "LeafMeasure.h"
 #include "typeset/OperationElement.h"
 #include "typeset/SignElement.h"
 #include "typeset/TextElements.h"
