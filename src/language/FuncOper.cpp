@@ -70,10 +70,11 @@ TNameEntry *NewNameEntry(std::string_view Name, int32_t ArgCount) {
   return Entry;
 }
 
-bool AddName(std::string_view Name, int32_t ArgCount) {
+bool AddName(std::string_view Name, int32_t ArgCount, TNameOrigin Origin) {
   if (NameTable == nullptr || Name.empty())
     return false;
   TNameEntry *Entry = NewNameEntry(Name, ArgCount);
+  Entry->Origin = Origin;
   const int32_t Before = NameTable->Count;
   NameTable->Insert(Entry);
   if (NameTable->Count != Before)
@@ -114,7 +115,7 @@ void RegisterVariables(std::string_view NameList) {
       ++I;
     std::string Name(NameList.substr(Start, I - Start));
     NormalizeLine(Name);
-    AddName(Name, 0);
+    AddName(Name, 0, noVariable);
   }
 }
 

@@ -1,6 +1,7 @@
 // The json format: one JSON object per formula, on one line.
 #include "render/Formats.h"
 
+#include "language/FaultHelp.h"
 #include "language/ITParser.h"
 #include "language/ItpUtils.h"
 #include "render/JsonWriter.h"
@@ -44,6 +45,21 @@ void WritePostfix(TJsonWriter &Json, const TExprParser &Parser) {
   Json.EndArray();
 }
 
+// The help the dialog's hint gives: the names near an unknown one, the count a call takes.
+void WriteFaultHelp(TJsonWriter &Json, const TExprParser &Parser) {
+  const TFaultHelp Help = FaultHelpOf(Parser);
+  Json.Key("suggestions");
+  Json.BeginArray();
+  for (const std::string &Name : Help.Suggestions)
+    Json.String(Name);
+  Json.EndArray();
+  Json.Key("expectedArgs");
+  if (Help.ExpectedArgs < 0)
+    Json.Null();
+  else
+    Json.Int(Help.ExpectedArgs);
+}
+
 } // namespace
 
 void WriteJson(const TFormulaResult &Result, std::ostream &Out) {
@@ -70,6 +86,7 @@ void WriteJson(const TFormulaResult &Result, std::ostream &Out) {
   WritePostfix(Json, Parser);
   Json.Key("tree");
   FindMetrics(Result.Options.Metrics)(Json, Parser);
+  WriteFaultHelp(Json, Parser);
   Json.EndObject();
   Line += '\n';
   Out << Line;

@@ -138,6 +138,29 @@ TEST(RenderTest, OneFormulaInFull) {
   EXPECT_TRUE(Json.contains("tree"));
 }
 
+TEST(RenderTest, SuggestionsAndExpectedArguments) {
+  const struct {
+    std::vector<std::string> Args;
+    const char *Suggestions;
+    const char *ExpectedArgs;
+  } Rows[] = {
+      {{"--config", WordsConfig, "mdo(x)"}, R"(["MOD"])", "null"}, // operator words count
+      {{"--no-config", "sqtr(x)"}, R"(["SQR", "SQRT"])", "null"},
+      {{"--no-config", "--vars", "alpha, beta", "alpah+1"}, R"(["ALPHA"])", "null"},
+      {{"--no-config", "foo"}, "[]", "null"},
+      {{"--no-config", "sin(x, x)"}, "[]", "1"},
+      {{"--no-config", "pi(x)"}, "[]", "0"},
+      {{"--no-config", "sin(x)"}, "[]", "null"},
+      {{"--no-config", "sin(x"}, "[]", "null"},
+  };
+  for (const auto &Row : Rows) {
+    SCOPED_TRACE(Row.Args.back());
+    const nlohmann::json Json = nlohmann::json::parse(RunRenderer(Row.Args).Out);
+    EXPECT_EQ(Json["suggestions"], nlohmann::json::parse(Row.Suggestions));
+    EXPECT_EQ(Json["expectedArgs"], nlohmann::json::parse(Row.ExpectedArgs));
+  }
+}
+
 TEST(RenderTest, ExitStatuses) {
   const struct {
     std::vector<std::string> Args;

@@ -15,10 +15,17 @@
 
 namespace zelmora {
 
+/// Where a known name comes from: what completion shows as a constant or a variable.
+enum TNameOrigin : uint8_t {
+  noDeclared, ///< A built-in name or one of the configuration file.
+  noVariable, ///< A variable of the dialog's caller (RegisterVariables).
+};
+
 /// One known name: a function, a constant or a variable.
 struct TNameEntry {
   PString Name = nullptr; ///< Upper-case name, owned (NewPStr); nil never stored in a table.
   int32_t ArgCount = 0;   ///< Arguments taken in a call; 0 for a name that stands alone.
+  TNameOrigin Origin = noDeclared;
 };
 
 /// The table of functions, constants and variables, ordered by name.
@@ -52,7 +59,7 @@ void FreeNameTables();
 [[nodiscard]] TNameEntry *NewNameEntry(std::string_view Name, int32_t ArgCount);
 /// Adds \p Name with \p ArgCount to NameTable unless the name is empty, already present (the
 /// earliest entry wins) or the table is not loaded; true when the entry was taken.
-bool AddName(std::string_view Name, int32_t ArgCount);
+bool AddName(std::string_view Name, int32_t ArgCount, TNameOrigin Origin = noDeclared);
 /// Adds \p Word to OperatorTable on the same terms as AddName.
 bool AddOperatorWord(std::string_view Word);
 /// The entry of NameTable whose name is \p Name byte for byte; nil when absent or not loaded.
