@@ -9,9 +9,14 @@ using namespace zelmora;
 // The formula buffer of the host: it lives as long as the program.
 static TFormulaString Formula;
 
+// The program takes no arguments: Qt is handed the program's name alone, so that an option
+// Qt would act on (or abort on, as on "-platform nosuchplatform") is never read.
 int main(int Argc, char **Argv) {
-  QApplication Application(Argc, Argv); // the command line itself is not read
-  LoadToolkitTranslation("ru");         // the edit's own menu in the dialog's language
+  static char Name[] = "zelmora";
+  static int QtArgc = 1;
+  static char *QtArgv[] = {Argc > 0 && Argv[0] != nullptr ? Argv[0] : Name, nullptr};
+  QApplication Application(QtArgc, QtArgv);
+  LoadToolkitTranslation("ru"); // the edit's own menu in the dialog's language
   SetApplicationTitle("Zelmora");
   SetApplicationHelpFile("ZELMORA.HLP");
   Formula.Assign("sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)");
