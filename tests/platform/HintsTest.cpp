@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTest>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -64,4 +65,33 @@ TEST(HintsTest, LongHintGoesOnInLinesWithinTheScreen) {
     EXPECT_EQ(Tip->height() < 2 * Tip->fontMetrics().height(), Row.OneLine);
     QToolTip::hideText();
   }
+}
+
+TEST(HintsTest, LineBreaksStartLinesOfTheirOwn) {
+  QLabel Label;
+  SetHint(&Label, QStringLiteral("sqtr") + QChar(HintMarker) + QChar(HintLineBreak) +
+                      QStringLiteral("second <line>|"));
+  const QString Tip = Label.toolTip();
+  EXPECT_TRUE(Tip.contains(QStringLiteral("<br>second &lt;line&gt;"))) << Tip.toStdString();
+  EXPECT_FALSE(Tip.contains(QChar(HintLineBreak)));
+}
+
+// Qt updates a tooltip only when the pointer moves; a hint that changes under a showing tooltip
+// must reach it, and one that empties must take it away. Another widget's tooltip stays.
+TEST(HintsTest, ShowingTooltipFollowsTheHint) {
+  QLabel Label;
+  QLabel Other;
+  Label.resize(100, 20);
+  Label.show();
+  SetHint(&Label, QStringLiteral("old|"));
+  QToolTip::showText(Label.mapToGlobal(QPoint(0, 0)), Label.toolTip(), &Label);
+  ASSERT_TRUE(QToolTip::isVisible());
+  SetHint(&Label, QStringLiteral("new|"));
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), Label.toolTip());
+  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("new")));
+  SetHint(&Other, QStringLiteral("other|"));
+  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("new")));
+  SetHint(&Label, QString());
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); })) << "the tip fades out";
 }

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include <QCursor>
 #include <QStringList>
+#include <QToolTip>
 #include <QVariant>
 #include <QWidget>
 
@@ -15,29 +17,39 @@ static constexpr qsizetype HintLineLength = 80;
 
 QString ShortHint(const QString &Hint) { return Hint.section(QChar(u'|'), 0, 0); }
 
-void SetHint(QWidget *Target, const QString &Hint) {
-  Target->setProperty(HintProperty, Hint);
-  const QString Short = ShortHint(Hint);
-  if (Short.isEmpty()) {
-    Target->setToolTip(QString());
-    return;
-  }
-  // Rich text, so that blanks keep their width and the marker can stand out; the text itself
-  // is escaped, since a formula may hold "<" and "&". A long formula goes on in lines of its
-  // own: on one line it would run off the screen, the marker with it.
+// Rich text, so that blanks keep their width and the marker can stand out; the text itself is
+// escaped, since a formula may hold "<" and "&". A long line goes on in lines of its own: on one
+// line it would run off the screen, the marker with it.
+static QString TooltipOf(const QString &Short) {
   QStringList Lines;
-  for (qsizetype From = 0; From < Short.size();) {
-    qsizetype Count = std::min(HintLineLength, Short.size() - From);
-    if (From + Count < Short.size() && Short[From + Count - 1].isHighSurrogate())
-      ++Count; // a character outside the basic plane stays whole
-    Lines.append(Short.mid(From, Count).toHtmlEscaped());
-    From += Count;
-  }
+  for (const QString &Line : Short.split(QChar(HintLineBreak)))
+    for (qsizetype From = 0; From < Line.size();) {
+      qsizetype Count = std::min(HintLineLength, Line.size() - From);
+      if (From + Count < Line.size() && Line[From + Count - 1].isHighSurrogate())
+        ++Count; // a character outside the basic plane stays whole
+      Lines.append(Line.mid(From, Count).toHtmlEscaped());
+      From += Count;
+    }
   QString Html = Lines.join(QStringLiteral("<br>"));
   Html.replace(
       QChar(HintMarker),
       QStringLiteral("<span style=\"color:#c00000\">%1</span>").arg(QChar(HintMarkerGlyph)));
-  Target->setToolTip(QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(Html));
+  return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(Html);
+}
+
+void SetHint(QWidget *Target, const QString &Hint) {
+  Target->setProperty(HintProperty, Hint);
+  const QString Short = ShortHint(Hint);
+  const QString Before = Target->toolTip();
+  const QString After = Short.isEmpty() ? QString() : TooltipOf(Short);
+  Target->setToolTip(After);
+  // A tooltip on the screen would keep the old text until the pointer moves.
+  if (After != Before && QToolTip::isVisible() && QToolTip::text() == Before) {
+    if (After.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(QCursor::pos(), After, Target);
+  }
 }
 
 QString Hint(const QWidget *Target) { return Target->property(HintProperty).toString(); }

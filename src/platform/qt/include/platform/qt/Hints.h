@@ -14,8 +14,12 @@ inline constexpr char16_t HintMarker = 127;
 /// The glyph the tooltip shows for HintMarker: it points back at the character before it.
 inline constexpr char16_t HintMarkerGlyph = 0x25C0;
 
+/// What starts a new line in a hint.
+inline constexpr char16_t HintLineBreak = u'\n';
+
 /// Gives \p Target the hint \p Hint: its tooltip becomes ShortHint(Hint), HTML-escaped, with
-/// each HintMarker shown as HintMarkerGlyph; an empty short hint removes the tooltip.
+/// each HintMarker shown as HintMarkerGlyph and each HintLineBreak as a new line; an empty short
+/// hint removes the tooltip. The tooltip of \p Target, when it is showing, shows the new text.
 void SetHint(QWidget *Target, const QString &Hint);
 /// The raw hint last given to \p Target; empty when none.
 [[nodiscard]] QString Hint(const QWidget *Target);
