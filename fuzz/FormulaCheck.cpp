@@ -80,7 +80,10 @@ void CheckFormula(std::string_view Formula) {
   const std::string_view Wrong = CheckPostfix(Items);
   Require(Wrong.empty(), "postfix fails the stack check", Wrong);
 
-  CheckTreesOfPostfix(Items, [&](TElement &Root) { Parser.BuildTree(&Root); });
+  CheckTreesOfPostfix(Items, [&](TElement &Root) {
+    Parser.BuildTree(&Root);
+    CheckSpans(Root, static_cast<int32_t>(EndPos) - 1);
+  });
 }
 
 } // namespace zelmora

@@ -68,6 +68,18 @@ void CheckTree(TElement &Root, bool WellFormed, bool Empty) {
 
 } // namespace
 
+void CheckSpans(const TElement &Root, int32_t TextLength) {
+  for (int32_t I = 0; I < Root.Count; ++I) {
+    const TElement &E = *Root.Child(I);
+    Require(!E.Span.Empty() && E.Span.First <= E.Span.Last && E.Span.Last <= TextLength,
+            "an element's span is empty or outside the text", E.Text);
+    Require(Root.Span.Empty() || // the root's own, which is no element of the formula
+                (Root.Span.First <= E.Span.First && E.Span.Last <= Root.Span.Last),
+            "an element's span reaches outside its parent's", E.Text);
+    CheckSpans(E, TextLength);
+  }
+}
+
 void CheckTreesOfPostfix(std::span<const TPostfixItem> Items,
                          const std::function<void(TElement &Root)> &Build) {
   const bool WellFormed = CheckPostfix(Items).empty();

@@ -4,6 +4,7 @@
 
 #include "language/ItpTypes.h"
 
+#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -21,6 +22,9 @@ class TElement;
 /// element under each root (none when the first item is the end), no width or height below 0.
 void CheckTreesOfPostfix(std::span<const TPostfixItem> Items,
                          const std::function<void(TElement &Root)> &Build);
+
+/// Every element under \p Root has a span within 1 .. \p TextLength, inside its parent's.
+void CheckSpans(const TElement &Root, int32_t TextLength);
 
 } // namespace zelmora
 

@@ -76,7 +76,11 @@ void AppendElement(std::string &Out, const TElement &E) {
   AppendInt(Out, E.Priority);
   Out += ",\"savedPriority\":";
   AppendInt(Out, E.SavedPriority);
-  Out += ",\"children\":[";
+  Out += ",\"span\":[";
+  AppendInt(Out, E.Span.First);
+  Out += ',';
+  AppendInt(Out, E.Span.Last);
+  Out += "],\"children\":[";
   for (int32_t I = 0; I < E.Count; ++I) {
     if (I > 0)
       Out += ',';

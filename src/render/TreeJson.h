@@ -11,7 +11,8 @@ class TExprParser;
 class TJsonWriter;
 
 /// Appends one element and its subtree as a JSON object: type (the class name), kind, text, x,
-/// y, width, height, lineTop, bracketed, priority, savedPriority and children, in this order.
+/// y, width, height, lineTop, bracketed, priority, savedPriority, span ([first, last] in the
+/// normalised text, [0, 0] for none) and children, in this order.
 void AppendElement(std::string &Out, const TElement &E);
 /// The same object as the writer's next value.
 void WriteElement(TJsonWriter &Json, const TElement &E);

@@ -110,6 +110,7 @@ void TElement::Reset() {
   Priority = SavedPriority = 0;
   Kind = ekNumber;
   Text.clear();
+  Span = {};
 }
 
 void TElement::Detach(int32_t Index) {

@@ -6,6 +6,7 @@
 #include "language/ITParser.h"
 #include "typeset/ArgListElement.h"
 #include "typeset/CallElement.h"
+#include "typeset/ElementSpans.h"
 #include "typeset/FunctionNameElement.h"
 #include "typeset/OperationElement.h"
 #include "typeset/SignElement.h"
@@ -68,6 +69,7 @@ static TElement *BuildOperation(TElement &Root, const TPostfixItem &Item) {
   TOwned<TSignElement> Sign;
   if (Unary) {
     Sign = MakeSign(S, Unary);
+    Sign->Span = SpanOf(Item);
     Op->ArrangeUnary(*Sign, *Right);
   } else {
     TElement *Left = Root.PopLast();
@@ -75,6 +77,7 @@ static TElement *BuildOperation(TElement &Root, const TPostfixItem &Item) {
       Left->Bracket();
     Op->Insert(Left);
     Sign = MakeSign(S, Unary); // measured after the left operand's parentheses
+    Sign->Span = SpanOf(Item);
     if (S == "/")
       Op->ArrangeFraction(*Left, *Sign, *Right);
     else
@@ -94,17 +97,23 @@ static TElement *BuildCall(TElement &Root, int32_t N) {
   return new TCallElement(Name, Args.release());
 }
 
+// A leaf spans its item's token; the groups get theirs from the tokens after the walk.
+static TElement *Leaf(TElement *E, const TPostfixItem &Item) {
+  E->Span = SpanOf(Item);
+  return E;
+}
+
 static TElement *MakeElement(TElement &Root, std::span<const TPostfixItem> Items, size_t Pos) {
   const TPostfixItem &Item = Items[Pos];
   switch (Item.Kind) {
   case tkNumber:
-    return new TNumberElement(Item.Text.View());
+    return Leaf(new TNumberElement(Item.Text.View()), Item);
   case tkOperator:
     return BuildOperation(Root, Item);
   case tkName:
     if (Pos + 1 < Items.size() && Items[Pos + 1].Kind == tkCallEnd)
-      return new TNameElement(Item.Text.View());
-    return new TFunctionNameElement(Item.Text.View(), Item.Arg);
+      return Leaf(new TNameElement(Item.Text.View()), Item);
+    return Leaf(new TFunctionNameElement(Item.Text.View(), Item.Arg), Item);
   case tkCallEnd:
     return BuildCall(Root, Item.Arg);
   case tkEnd:
@@ -124,7 +133,10 @@ TElement *BuildElementTree(TElement *Root, std::span<const TPostfixItem> Items) 
 }
 
 TElement *TExprParser::BuildTree(TElement *Root) const {
-  return BuildElementTree(Root, std::span<const TPostfixItem>(Postfix).subspan(1));
+  BuildElementTree(Root, std::span<const TPostfixItem>(Postfix).subspan(1));
+  if (Root != nullptr)
+    SpanGroups(*Root, TTokenMap(*this));
+  return Root;
 }
 
 } // namespace zelmora

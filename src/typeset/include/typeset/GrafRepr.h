@@ -31,6 +31,18 @@ enum : int32_t {
   ekAbs = 15,         ///< The bars of ABS(X).
 };
 
+/// 1-based positions First .. Last (both included) in the normalised formula text, counted as
+/// ErrorPos is; {0, 0} when an element has no position (built from postfix without one).
+struct TTextSpan {
+  int32_t First = 0;
+  int32_t Last = 0;
+
+  [[nodiscard]] bool Empty() const { return First == 0; }
+  [[nodiscard]] bool Holds(int32_t Pos) const { return !Empty() && First <= Pos && Pos <= Last; }
+  [[nodiscard]] int32_t Length() const { return Empty() ? 0 : Last - First + 1; }
+  bool operator==(const TTextSpan &) const = default;
+};
+
 /// A node of the formula tree: a TPtrList whose items are its child elements.
 ///
 /// Ownership: an element owns its children; disposing of it (Dispose, or Done of an element
@@ -43,12 +55,15 @@ public:
   int32_t Y = 0;              ///< Top edge, absolute.
   int32_t Height = 0;
   int32_t Width = 0;
-  int32_t LineTop = 0;        ///< From the top edge to the top of the main text line.
-  bool Bracketed = false;     ///< Enclosed in parentheses.
-  int32_t Priority = 0;       ///< Operator priority of an operation; 0 otherwise and bracketed.
-  int32_t SavedPriority = 0;  ///< The priority before the parentheses were added.
-  int32_t Kind = ekNumber;    ///< Element kind code.
-  std::string Text;           ///< The element's own text; empty for most groups.
+  int32_t LineTop = 0;       ///< From the top edge to the top of the main text line.
+  bool Bracketed = false;    ///< Enclosed in parentheses.
+  int32_t Priority = 0;      ///< Operator priority of an operation; 0 otherwise and bracketed.
+  int32_t SavedPriority = 0; ///< The priority before the parentheses were added.
+  int32_t Kind = ekNumber;   ///< Element kind code.
+  std::string Text;          ///< The element's own text; empty for most groups.
+  /// Where the element comes from: a leaf its token, a group its children with the
+  /// parentheses typed around it (and a call its argument list's).
+  TTextSpan Span;
 
   /// Init: 4 places, growing by 4, then Reset.
   TElement();
@@ -75,8 +90,7 @@ public:
   /// Draws \p Text with the top-left of its text cell at (X, Y).
   virtual void DrawText(int32_t X, int32_t Y, std::string_view Text, int32_t Kind) const;
   /// Draws an opening (\p Left) or closing parenthesis whose room starts at X, over Y .. Y + H.
-  virtual void DrawBracket(int32_t X, int32_t Y, int32_t Height, int32_t LineTop,
-                           bool Left) const;
+  virtual void DrawBracket(int32_t X, int32_t Y, int32_t Height, int32_t LineTop, bool Left) const;
   /// Draws a horizontal line from (X, Y), \p Length units long.
   virtual void DrawHLine(int32_t X, int32_t Y, int32_t Length) const;
   /// Draws a straight line between two points.

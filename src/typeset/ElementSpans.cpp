@@ -1,0 +1,122 @@
+// Element spans from the tokens: groups take their children's extent and the parentheses
+// typed around it.
+#include "typeset/ElementSpans.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace zelmora {
+
+TTextSpan SpanOf(const TToken &Token) {
+  if (Token.Pos == 0 || Token.Text.Size() == 0)
+    return {};
+  return {Token.Pos, Token.Pos + static_cast<int32_t>(Token.Text.Size()) - 1};
+}
+
+namespace {
+
+TTextSpan Union(TTextSpan A, TTextSpan B) {
+  if (A.Empty())
+    return B;
+  if (B.Empty())
+    return A;
+  return {std::min(A.First, B.First), std::max(A.Last, B.Last)};
+}
+
+class TSpanPass {
+public:
+  explicit TSpanPass(const TTokenMap &Tokens) : FTokens(Tokens) {}
+
+  // Sets the spans of E's groups and returns E's extent with the plain parentheses typed
+  // around it: a group's span is that extent, a leaf's stays its token.
+  TTextSpan Extent(TElement &E) const {
+    if (E.Count == 0)
+      return Enclose(E.Span, false);
+    TTextSpan S;
+    for (int32_t I = 0; I < E.Count; ++I) {
+      TElement &Child = *E.Child(I);
+      if (E.Kind == ekArgList && I % 2 == 1) // a separator: the comma after the argument
+        Child.Span = SpanOf(TokenAfter(S, ","));
+      S = Union(S, Extent(Child));
+    }
+    if (E.Kind == ekArgList)
+      S = OneEnclosing(S, true);
+    E.Span = Enclose(S, false);
+    return E.Span;
+  }
+
+private:
+  const TTokenMap &FTokens;
+
+  // The token right after the one that holds S's last position, when its text is Text.
+  [[nodiscard]] TToken TokenAfter(TTextSpan S, std::string_view Text) const {
+    const int32_t Next = S.Empty() ? -1 : FTokens.IndexAt(S.Last) + 1;
+    return Next > 0 && FTokens.Is(Next, Text) ? FTokens.Token(Next) : TToken();
+  }
+
+  // S widened by the pair of parentheses right around it, if there is one: a list's own pair
+  // (its "(" opens a name's arguments) or a plain one.
+  [[nodiscard]] TTextSpan OneEnclosing(TTextSpan S, bool List) const {
+    if (S.Empty())
+      return S;
+    const int32_t Open = FTokens.IndexAt(S.First) - 1;
+    const int32_t Close = FTokens.IndexAt(S.Last) + 1;
+    if (Open < 0 || !FTokens.Is(Open, "(") || FTokens.Partner(Open) != Close ||
+        (FTokens.Token(Open).Arg != 0) != List)
+      return S;
+    return {FTokens.Token(Open).Pos, FTokens.Token(Close).Pos};
+  }
+
+  [[nodiscard]] TTextSpan Enclose(TTextSpan S, bool List) const {
+    for (TTextSpan Wider = OneEnclosing(S, List); Wider != S; Wider = OneEnclosing(S, List))
+      S = Wider;
+    return S;
+  }
+};
+
+void Innermost(const TElement &E, int32_t Pos, const TElement *&Best) {
+  for (int32_t I = 0; I < E.Count; ++I) {
+    const TElement &Child = *E.Child(I);
+    if (Child.Span.Holds(Pos) && (Best == nullptr || Child.Span.Length() <= Best->Span.Length()))
+      Best = &Child;
+    Innermost(Child, Pos, Best);
+  }
+}
+
+// True when the parentheses of Pair are E's own: all its parts lie between them. A part that
+// ends at one of them has the pair itself (a name in "(X)", an argument in "F((X))").
+bool PartsInside(const TElement &E, TTextSpan Pair) {
+  return std::all_of(E.begin(), E.end(), [Pair](const void *Item) {
+    const TTextSpan S = static_cast<const TElement *>(Item)->Span;
+    return !S.Empty() && Pair.First < S.First && S.Last < Pair.Last;
+  });
+}
+
+} // namespace
+
+void SpanGroups(TElement &Root, const TTokenMap &Tokens) {
+  const TSpanPass Pass(Tokens);
+  for (int32_t I = 0; I < Root.Count; ++I)
+    Pass.Extent(*Root.Child(I));
+}
+
+const TElement *ElementAt(const TElement &Root, int32_t Pos) {
+  const TElement *Best = nullptr;
+  Innermost(Root, Pos, Best);
+  return Best;
+}
+
+const TElement *EnclosedElement(const TElement &Root, const TTokenMap &Tokens, int32_t Open) {
+  const int32_t Close = Tokens.Partner(Open);
+  if (!Tokens.Is(Open, "(") || Close < 0)
+    return nullptr;
+  const TTextSpan Pair{Tokens.Token(Open).Pos, Tokens.Token(Close).Pos};
+  const TElement *E = ElementAt(Root, Tokens.Token(Open + 1).Pos);
+  if (E == nullptr || !Pair.Holds(E->Span.First))
+    return nullptr;
+  while (E->Parent != nullptr && E->Parent != &Root && PartsInside(*E->Parent, Pair))
+    E = E->Parent;
+  return E;
+}
+
+} // namespace zelmora

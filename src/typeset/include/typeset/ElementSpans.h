@@ -1,0 +1,34 @@
+// Element spans: where in the normalised formula text each element of a tree comes from, and
+// the lookups from a position to an element.
+#ifndef ZELMORA_TYPESET_ELEMENTSPANS_H
+#define ZELMORA_TYPESET_ELEMENTSPANS_H
+
+#include "language/TokenMap.h"
+#include "typeset/GrafRepr.h"
+
+namespace zelmora {
+
+/// The positions of a token's or a postfix item's text; empty for one without a position or
+/// without text (an end or call end item).
+[[nodiscard]] TTextSpan SpanOf(const TToken &Token);
+
+/// Gives every group under \p Root its span, from its children's and \p Tokens, the tokens of
+/// the translation whose postfix built the tree: the parentheses typed around a group are part
+/// of it, an argument list also spans its call's parentheses, a separator its comma. Leaves
+/// keep the spans the builder gave them; Root's own span stays empty.
+void SpanGroups(TElement &Root, const TTokenMap &Tokens);
+
+/// The smallest element under \p Root whose span holds \p Pos (the innermost of equal ones);
+/// nil when none does.
+[[nodiscard]] const TElement *ElementAt(const TElement &Root, int32_t Pos);
+
+/// The element that the pair of parentheses opened by the token at \p Open encloses: from the
+/// smallest element at the first token after it, the outermost ancestor whose parts all lie
+/// between the two parentheses (a group the pair was typed around, or a call's argument list);
+/// nil when \p Open is no "(" with a partner or the tree holds nothing there.
+[[nodiscard]] const TElement *EnclosedElement(const TElement &Root, const TTokenMap &Tokens,
+                                              int32_t Open);
+
+} // namespace zelmora
+
+#endif
