@@ -7,6 +7,7 @@
 #include "Formulas.h"
 
 #include "dialog/FmlUnit.h"
+#include "language/ConfigFile.h"
 #include "language/FuncOper.h"
 
 #include <QApplication>

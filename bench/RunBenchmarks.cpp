@@ -1,6 +1,7 @@
 // The shared main of the benchmark programs.
 #include "RunBenchmarks.h"
 
+#include "language/ConfigFile.h"
 #include "language/FuncOper.h"
 
 #include <benchmark/benchmark.h>

@@ -2,6 +2,7 @@
 #ifndef ZELMORA_FUZZ_NAMETABLESGUARD_H
 #define ZELMORA_FUZZ_NAMETABLESGUARD_H
 
+#include "language/ConfigFile.h"
 #include "language/FuncOper.h"
 
 #include <string>

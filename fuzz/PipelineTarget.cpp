@@ -4,6 +4,7 @@
 #include "FormulaCheck.h"
 #include "NameTablesGuard.h"
 
+#include "language/ConfigFile.h"
 #include "language/FuncOper.h"
 
 #include <string_view>

@@ -5,6 +5,7 @@
 
 #include "dialog/About.h"
 #include "dialog/Resources.h"
+#include "language/ConfigFile.h"
 #include "language/FuncOper.h"
 #include "language/ITParser.h"
 #include "language/ItpUtils.h"

@@ -1,6 +1,7 @@
 // The configuration file reader: sections, function lines, operator lines, the SYNTAX setting.
-#include "language/FuncOper.h"
+#include "language/ConfigFile.h"
 
+#include "language/FuncOper.h"
 #include "platform/RunTime.h"
 
 #include <optional>
@@ -100,6 +101,12 @@ void ApplySettingLine(std::string_view Line) {
       SyntaxHighlight = Candidate.Highlight;
       return;
     }
+}
+
+void LoadNameTables(const std::string &ConfigPath) {
+  CreateNameTables();
+  if (!ConfigPath.empty())
+    ReadConfigFile(ConfigPath);
 }
 
 void ReadConfigFile(const std::string &Path) {

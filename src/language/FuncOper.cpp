@@ -95,14 +95,12 @@ bool AddOperatorWord(std::string_view Word) {
   return false;
 }
 
-void LoadNameTables(const std::string &ConfigPath) {
+void CreateNameTables() {
   FreeNameTables(); // a second load must not leak the first tables
   NameTable = new TNameTable(16, 8);
   for (const TBuiltIn &BuiltIn : BuiltInNames)
     AddName(BuiltIn.Name, BuiltIn.ArgCount);
   OperatorTable = new TPStrList(8, 8);
-  if (!ConfigPath.empty())
-    ReadConfigFile(ConfigPath);
 }
 
 void RegisterVariables(std::string_view NameList) {

@@ -2,6 +2,7 @@
 // argument or one per line of standard input.
 #include "render/Formats.h"
 
+#include "language/ConfigFile.h"
 #include "language/FuncOper.h"
 #include "language/ITParser.h"
 #include "platform/RunTime.h"

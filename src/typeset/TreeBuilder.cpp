@@ -132,6 +132,7 @@ TElement *BuildElementTree(TElement *Root, std::span<const TPostfixItem> Items) 
   return Root;
 }
 
+// The translator's member, defined here, in the layer that knows the elements.
 TElement *TExprParser::BuildTree(TElement *Root) const {
   BuildElementTree(Root, std::span<const TPostfixItem>(Postfix).subspan(1));
   if (Root != nullptr)

@@ -3,6 +3,7 @@
 #define ZELMORA_TESTS_DIALOG_FORMFIXTURE_H
 
 #include "dialog/FmlUnit.h"
+#include "language/ConfigFile.h"
 #include "language/FuncOper.h"
 #include "platform/qt/CodePage.h"
 

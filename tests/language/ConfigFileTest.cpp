@@ -1,4 +1,6 @@
 // Tests of the configuration file reader, on the fixture files in tests/fixtures/config.
+#include "language/ConfigFile.h"
+
 #include "language/FuncOper.h"
 
 #include <gtest/gtest.h>

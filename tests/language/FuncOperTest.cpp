@@ -1,6 +1,8 @@
 // Tests of the name tables: built-ins, lookups, variables, NormalizeLine, the tables' life.
 #include "language/FuncOper.h"
 
+#include "language/ConfigFile.h"
+
 #include "TranslatorFixture.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #ifndef ZELMORA_TESTS_LANGUAGE_TRANSLATORFIXTURE_H
 #define ZELMORA_TESTS_LANGUAGE_TRANSLATORFIXTURE_H
 
+#include "language/ConfigFile.h"
 #include "language/FuncOper.h"
 #include "language/ITParser.h"
 

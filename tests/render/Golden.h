@@ -2,6 +2,7 @@
 #ifndef ZELMORA_TESTS_RENDER_GOLDEN_H
 #define ZELMORA_TESTS_RENDER_GOLDEN_H
 
+#include "language/ConfigFile.h"
 #include "language/FuncOper.h"
 #include "language/ITParser.h"
 

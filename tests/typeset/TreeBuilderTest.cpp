@@ -2,6 +2,7 @@
 // formula's shape and postfix that cannot be built.
 #include "typeset/TreeBuilder.h"
 
+#include "language/ConfigFile.h"
 #include "language/FuncOper.h"
 #include "language/ITParser.h"
 #include "typeset/BuiltTree.h"

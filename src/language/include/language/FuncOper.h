@@ -1,8 +1,10 @@
-// The name tables of the formula language (functions, constants, variables, operator words),
-// the display setting SyntaxHighlight, and the configuration file reader.
+// The name tables of the formula language (functions, constants, variables, operator words)
+// and the display setting SyntaxHighlight. The configuration file reader that fills them from
+// formula.cfg is language/ConfigFile.h.
 //
-// The tables are process-wide and live from LoadNameTables to FreeNameTables: one call of the
-// dialog's entry function. Lookups compare bytes exactly; the translator passes upper case.
+// The tables are process-wide and live from CreateNameTables (or LoadNameTables, which reads
+// the configuration file too) to FreeNameTables: one call of the dialog's entry function.
+// Lookups compare bytes exactly; the translator passes upper case.
 #ifndef ZELMORA_LANGUAGE_FUNCOPER_H
 #define ZELMORA_LANGUAGE_FUNCOPER_H
 
@@ -48,8 +50,8 @@ extern TPStrList *OperatorTable;
 /// file's SYNTAX line changes it, and nothing resets it.
 extern bool SyntaxHighlight;
 
-/// Creates both tables, adds the built-in functions and then reads \p ConfigPath unless empty.
-void LoadNameTables(const std::string &ConfigPath);
+/// Creates both tables, freeing any earlier ones, and adds the built-in functions.
+void CreateNameTables();
 /// Adds each name of \p NameList (separated by TAB, blank, ',' or ';') with ArgCount 0.
 void RegisterVariables(std::string_view NameList);
 /// Destroys both tables and sets them to nil; harmless when they do not exist.
@@ -74,19 +76,6 @@ bool AddOperatorWord(std::string_view Word);
 /// leading TABs and blanks, keep at most 255 characters, drop trailing TABs and blanks, a to z
 /// made capitals.
 void NormalizeLine(std::string &Line);
-
-/// Reads the configuration file at \p Path into the loaded tables; a missing or unreadable
-/// file adds nothing.
-void ReadConfigFile(const std::string &Path);
-/// The most characters a normalised configuration line keeps.
-inline constexpr size_t MaxLineLength = 255;
-
-/// One normalised [FUNCTIONS] line: a name, separators (TAB, blank, ',', '-', ':'), a count.
-void AddFunctionLine(std::string_view Line);
-/// One normalised [OPERATORS] line: the whole line is the word.
-void AddOperatorLine(std::string_view Line);
-/// One normalised [SETTINGS] line: 'SYNTAX = ON' and the like.
-void ApplySettingLine(std::string_view Line);
 
 } // namespace zelmora
 

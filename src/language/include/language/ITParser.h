@@ -93,8 +93,9 @@ public:
   /// Second pass: Tokens to Postfix by priority, argument lists counted and checked.
   /// Does nothing when the status is fatal on entry.
   void Translate();
-  /// Builds the element tree of Postfix under \p Root (see the tree builder) and returns Root.
-  /// Defined by the typesetting layer, which a caller of it links.
+  /// Builds the element tree of Postfix under \p Root and returns Root: BuildElementTree of
+  /// typeset/TreeBuilder.h. Defined there, in src/typeset/TreeBuilder.cpp, because the
+  /// translator knows no elements; a caller links the typesetting layer.
   TElement *BuildTree(TElement *Root) const;
 };
 

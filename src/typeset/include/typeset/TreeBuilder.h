@@ -16,6 +16,8 @@ class TElement;
 /// short of operands, a call end with no name before its arguments, a kind byte it does not
 /// know) are skipped; every element made stays in the tree. BuildRoot is Root during the walk
 /// and nil afterwards. A nil Root gives nil.
+/// TExprParser::BuildTree (declared with the translator, defined beside this) calls it on the
+/// parser's Postfix.
 TElement *BuildElementTree(TElement *Root, std::span<const TPostfixItem> Items);
 
 } // namespace zelmora

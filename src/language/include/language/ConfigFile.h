@@ -1,0 +1,32 @@
+// The configuration file reader: formula.cfg's sections, function lines, operator lines and the
+// SYNTAX setting, read into the name tables.
+//
+// It sits above the name tables (language/FuncOper.h), which know nothing of it.
+#ifndef ZELMORA_LANGUAGE_CONFIGFILE_H
+#define ZELMORA_LANGUAGE_CONFIGFILE_H
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zelmora {
+
+/// CreateNameTables, then ReadConfigFile of \p ConfigPath unless it is empty.
+void LoadNameTables(const std::string &ConfigPath);
+
+/// Reads the configuration file at \p Path into the loaded tables; a missing or unreadable
+/// file adds nothing.
+void ReadConfigFile(const std::string &Path);
+/// The most characters a normalised configuration line keeps.
+inline constexpr size_t MaxLineLength = 255;
+
+/// One normalised [FUNCTIONS] line: a name, separators (TAB, blank, ',', '-', ':'), a count.
+void AddFunctionLine(std::string_view Line);
+/// One normalised [OPERATORS] line: the whole line is the word.
+void AddOperatorLine(std::string_view Line);
+/// One normalised [SETTINGS] line: 'SYNTAX = ON' and the like.
+void ApplySettingLine(std::string_view Line);
+
+} // namespace zelmora
+
+#endif
