@@ -4,7 +4,7 @@ include(CMakePackageConfigHelpers)
 
 set(ZELMORA_EXPORTED zelmora_platform zelmora_containers zelmora_language zelmora_core)
 if(TARGET zelmora_typeset)
-  list(APPEND ZELMORA_EXPORTED zelmora_typeset)
+  list(APPEND ZELMORA_EXPORTED zelmora_typeset zelmora_export)
 endif()
 if(TARGET zelmora_dialog)
   list(APPEND ZELMORA_EXPORTED zelmora_qt zelmora_dialog)

@@ -13,9 +13,10 @@ struct TFormat {
 };
 
 constexpr TFormat Formats[] = {
-    {"json", WriteJson}, {"ascii", WriteAscii},
+    {"json", WriteJson},     {"ascii", WriteAscii},   {"latex", WriteLatex},
+    {"mathml", WriteMathMl}, {"speech", WriteSpeech},
 #ifdef ZELMORA_RENDER_QT
-    {"svg", WriteSvg},   {"png", WritePng},     {"trace", WriteTrace},
+    {"svg", WriteSvg},       {"png", WritePng},       {"trace", WriteTrace},
 #endif
 };
 

@@ -17,7 +17,7 @@ class TJsonWriter;
 
 /// The renderer's settings from its command line.
 struct TRenderOptions {
-  std::string Format = "json";  ///< json, ascii, svg, png or trace.
+  std::string Format = "json";  ///< json, ascii, svg, png, trace, latex, mathml or speech.
   std::string Metrics = "cell"; ///< cell (the character-cell defaults) or font.
   std::string OutputPath;       ///< -o FILE; empty for standard output.
   std::string Variables = "X";  ///< The variable names handed to RegisterVariables.
@@ -35,7 +35,8 @@ struct TFormulaResult {
 using TFormatWriter = void (*)(const TFormulaResult &Result, std::ostream &Out);
 
 /// The format names the command line accepts, available or not.
-inline constexpr std::string_view KnownFormats[] = {"json", "ascii", "svg", "png", "trace"};
+inline constexpr std::string_view KnownFormats[] = {"json",  "ascii", "svg",    "png",
+                                                    "trace", "latex", "mathml", "speech"};
 
 /// The writer of the format \p Name; nil when the format is not available.
 [[nodiscard]] TFormatWriter FindFormat(std::string_view Name);
@@ -53,6 +54,15 @@ void WriteJson(const TFormulaResult &Result, std::ostream &Out);
 /// ascii: the formula drawn on a grid of character cells, then an empty line; the empty line
 /// alone when no tree is built.
 void WriteAscii(const TFormulaResult &Result, std::ostream &Out);
+/// latex: the LaTeX math of the formula's tree, one line; an empty line when there is nothing
+/// to export, and the reason on standard error.
+void WriteLatex(const TFormulaResult &Result, std::ostream &Out);
+/// mathml: the <math> element of the formula's tree with the text as annotation, one line; as
+/// latex when there is nothing to export.
+void WriteMathMl(const TFormulaResult &Result, std::ostream &Out);
+/// speech: the formula's tree as spoken Russian text in UTF-8, one line; as latex when there is
+/// nothing to export.
+void WriteSpeech(const TFormulaResult &Result, std::ostream &Out);
 /// svg: the formula drawn as the dialog's paint box draws it (its font, a margin of 4 on every
 /// side, a white background), one unit to the pixel; the margins alone when no tree is built.
 void WriteSvg(const TFormulaResult &Result, std::ostream &Out);

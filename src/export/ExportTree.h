@@ -1,0 +1,72 @@
+// What the exporters share: the traversal of the laid-out element tree, one call per element
+// kind. Private to the export layer.
+//
+// The exporters (LaTeX, MathML, speech) read the tree the builder made, never the formula text,
+// so that what leaves the program is what the paint box draws: the same parentheses, fractions
+// and signs. They read the kinds and texts only, not the geometry.
+#ifndef ZELMORA_EXPORT_EXPORTTREE_H
+#define ZELMORA_EXPORT_EXPORTTREE_H
+
+#include "typeset/GrafRepr.h"
+
+#include <string_view>
+
+namespace zelmora {
+
+/// Whether \p E is the ", " between two arguments (kind ekNumber, as a number).
+[[nodiscard]] bool IsSeparator(const TElement &E);
+
+/// The operator a sign element shows: its text without the blanks around it.
+[[nodiscard]] std::string_view OperatorOfSign(const TElement &Sign);
+
+/// The child at \p Index, or nil when \p E has no such child.
+[[nodiscard]] const TElement *ChildOrNil(const TElement &E, int32_t Index);
+
+/// The parts of an operation: the left operand (nil for a unary one) and the right operand
+/// (the only one of a unary operation). The sign between them is the operation's own text.
+struct TOperands {
+  const TElement *Left = nullptr;
+  const TElement *Right = nullptr;
+};
+[[nodiscard]] TOperands OperandsOf(const TElement &Operation);
+
+/// The parts of a call: the name element and the argument list (nil for a name used alone).
+struct TCallParts {
+  const TElement *Name = nullptr;
+  const TElement *Args = nullptr;
+};
+[[nodiscard]] TCallParts PartsOf(const TElement &Call);
+
+/// Calls the member of \p Walker for the kind of \p E: Number, Separator, Name, FunctionName
+/// (a function name, root sign, bars or raised 2 outside a call, which the builder never
+/// leaves), Sign, Operation (binary and unary), Call, ArgList, or Other for a code that is no
+/// element kind. Parentheses are the walker's own business, from E.Bracketed.
+template <class TWalker> void VisitKind(const TElement &E, TWalker &Walker) {
+  switch (E.Kind) {
+  case ekNumber:
+    return IsSeparator(E) ? Walker.Separator(E) : Walker.Number(E);
+  case ekName:
+    return Walker.Name(E);
+  case ekFunctionName:
+  case ekRoot:
+  case ekSquare:
+  case ekAbs:
+    return Walker.FunctionName(E);
+  case ekSign:
+  case ekTimesSign:
+    return Walker.Sign(E);
+  case ekBinary:
+  case ekUnary:
+    return Walker.Operation(E, OperandsOf(E));
+  case ekCall:
+    return Walker.Call(E, PartsOf(E));
+  case ekArgList:
+    return Walker.ArgList(E);
+  default: // ekSpace and the unused codes: no element of the builder carries them
+    return Walker.Other(E);
+  }
+}
+
+} // namespace zelmora
+
+#endif

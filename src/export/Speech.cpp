@@ -1,0 +1,245 @@
+// The speech walker: one small function per element kind; the words decline where a
+// preposition asks for it («корень из синуса»).
+#include "export/Speech.h"
+
+#include "ExportTree.h"
+#include "language/ItpUtils.h"
+
+#include <array>
+
+namespace zelmora {
+
+namespace {
+
+/// The grammatical case a word is spoken in.
+enum TCase : int { caNominative, caGenitive, caAccusative };
+
+/// A head word in the three cases an argument can take.
+using TForms = std::array<std::string_view, 3>;
+
+constexpr TForms RootWords = {"квадратный корень", "квадратного корня", "квадратный корень"};
+constexpr TForms AbsWords = {"модуль", "модуля", "модуль"};
+
+struct TFunctionWords {
+  std::string_view Name; ///< As the translator gives it, upper case.
+  TForms Forms;
+};
+
+constexpr TFunctionWords FunctionWords[] = {
+    {"SIN", {"синус", "синуса", "синус"}},
+    {"COS", {"косинус", "косинуса", "косинус"}},
+    {"ARCTAN", {"арктангенс", "арктангенса", "арктангенс"}},
+    {"EXP", {"экспонента", "экспоненты", "экспоненту"}},
+    {"LN", {"натуральный логарифм", "натурального логарифма", "натуральный логарифм"}},
+    {"FRAC", {"дробная часть", "дробной части", "дробную часть"}},
+    {"INT", {"целая часть", "целой части", "целую часть"}},
+};
+
+struct TOperatorWords {
+  std::string_view Operator;
+  std::string_view Words;
+  TCase RightCase; ///< The case the right operand is spoken in.
+};
+
+constexpr TOperatorWords OperatorWords[] = {
+    {"+", "плюс", caNominative},
+    {"-", "минус", caNominative},
+    {"*", "умножить на", caAccusative},
+    {"/", "делённый на", caAccusative},
+    {"MOD", "по модулю", caNominative},
+    {"SHL", "сдвиг влево на", caAccusative},
+    {"SHR", "сдвиг вправо на", caAccusative},
+};
+
+constexpr std::array<std::string_view, 26> LetterNames = {
+    "а",  "бэ", "цэ", "дэ", "е",  "эф", "гэ", "аш", "и",  "йот",      "ка",  "эль",   "эм",
+    "эн", "о",  "пэ", "ку", "эр", "эс", "тэ", "у",  "вэ", "дубль-вэ", "икс", "игрек", "зет"};
+
+bool IsDigits(std::string_view S) {
+  for (const char C : S)
+    if (C < '0' || C > '9')
+      return false;
+  return true;
+}
+
+// A letter with digits after it is the letter's name and the number («икс 1»); a longer name
+// is read as it is drawn, its underscores as pauses.
+std::string SpokenName(std::string_view Name) {
+  if (Name == "PI")
+    return "пи";
+  if (!Name.empty() && Name[0] >= 'A' && Name[0] <= 'Z' && IsDigits(Name.substr(1))) {
+    std::string Spoken(LetterNames[static_cast<size_t>(Name[0] - 'A')]);
+    if (Name.size() > 1)
+      Spoken.append(" ").append(Name.substr(1));
+    return Spoken;
+  }
+  std::string Spoken = LowerLatin(Name);
+  for (char &C : Spoken)
+    if (C == '_')
+      C = ' ';
+  return Spoken;
+}
+
+TOperatorWords WordsOf(std::string_view Operator) {
+  for (const TOperatorWords &W : OperatorWords)
+    if (W.Operator == Operator)
+      return W;
+  return {Operator, {}, caNominative};
+}
+
+bool IsFractionElement(const TElement &E) { return E.Kind == ekBinary && E.Text == "/"; }
+
+bool IsSimple(const TElement *E);
+
+// One simple argument; the parentheses of a function's arguments are its own, those of SQR's
+// are not.
+bool IsSimpleArgument(const TElement &Args, bool OwnParentheses) {
+  return Args.Count == 1 && IsSimple(Args.Child(0)) && (OwnParentheses || !Args.Bracketed);
+}
+
+// A single number, name or call of one such argument: spoken without a closing word.
+bool IsSimple(const TElement *E) {
+  if (E == nullptr || E->Bracketed)
+    return false;
+  if (E->Kind == ekNumber || E->Kind == ekName)
+    return !IsSeparator(*E);
+  if (E->Kind != ekCall)
+    return false;
+  const TCallParts Parts = PartsOf(*E);
+  return Parts.Args == nullptr ||
+         IsSimpleArgument(*Parts.Args, Parts.Name == nullptr || Parts.Name->Kind != ekSquare);
+}
+
+class TSpeechWalker {
+public:
+  explicit TSpeechWalker(std::string &Out) : Out(Out) {}
+
+  void Walk(const TElement *E, TCase Case) {
+    if (E == nullptr)
+      return;
+    if (E->Bracketed) {
+      Out += "скобка открывается, ";
+      FCase = caNominative;
+      VisitKind(*E, *this);
+      Out += ", скобка закрывается";
+      return;
+    }
+    FCase = Case;
+    VisitKind(*E, *this);
+  }
+
+  void Number(const TElement &E) { Out += E.Text; }
+  void Separator(const TElement &) { Out += ", запятая, "; }
+  void Name(const TElement &E) { Out += SpokenName(E.Text); }
+
+  void FunctionName(const TElement &E) {
+    if (E.Kind != ekFunctionName)
+      return Special(E, nullptr);
+    for (const TFunctionWords &W : FunctionWords)
+      if (W.Name == E.Text)
+        return Head(W.Forms);
+    Out += SpokenName(E.Text);
+  }
+
+  void Sign(const TElement &E) { Out += WordsOf(OperatorOfSign(E)).Words; }
+
+  void Operation(const TElement &E, TOperands Parts) {
+    const TCase Case = FCase;
+    if (E.Kind == ekUnary) {
+      Operator(E.Text);
+      Out += ' ';
+      Walk(Parts.Right, caNominative);
+    } else if (IsFractionElement(E) && !(IsSimple(Parts.Left) && IsSimple(Parts.Right))) {
+      Out += "дробь, числитель: ";
+      Walk(Parts.Left, caNominative);
+      Out += ", знаменатель: ";
+      Walk(Parts.Right, caNominative);
+      Out += ", конец дроби";
+    } else {
+      // A pause after a compound left operand, and always before «делённый на».
+      Walk(Parts.Left, Case);
+      Out += IsSimple(Parts.Left) && !IsFractionElement(E) ? " " : ", ";
+      Operator(E.Text);
+      Out += ' ';
+      Walk(Parts.Right, WordsOf(E.Text).RightCase);
+    }
+  }
+
+  void Call(const TElement &, TCallParts Parts) {
+    if (Parts.Name == nullptr)
+      return;
+    if (Parts.Args == nullptr)
+      return Walk(Parts.Name, FCase);
+    if (Parts.Name->Kind != ekFunctionName && Parts.Name->Kind != ekName)
+      return Special(*Parts.Name, Parts.Args);
+    Walk(Parts.Name, FCase);
+    Out += " от";
+    Arguments(*Parts.Args, Parts.Args->Count > 1 ? "конец аргументов" : "конец аргумента");
+  }
+
+  void ArgList(const TElement &E) {
+    for (int32_t I = 0; I < E.Count; ++I)
+      Walk(E.Child(I), caNominative);
+  }
+
+  void Other(const TElement &) {}
+
+private:
+  std::string &Out;
+  TCase FCase = caNominative; ///< The case the element being visited is spoken in.
+
+  void Head(const TForms &Forms) { Out += Forms[FCase]; }
+
+  void Operator(std::string_view S) {
+    const TOperatorWords W = WordsOf(S);
+    Out += W.Words.empty() ? LowerLatin(S) : std::string(W.Words);
+  }
+
+  // One simple argument follows in the genitive; anything else after a colon, with an end.
+  void Arguments(const TElement &Args, std::string_view End) {
+    if (IsSimpleArgument(Args, true)) {
+      Out += ' ';
+      Walk(Args.Child(0), caGenitive);
+      return;
+    }
+    Out += ": ";
+    ArgList(Args);
+    Out += ", ";
+    Out += End;
+  }
+
+  // The root sign, the bars and the raised 2 with their argument list.
+  void Special(const TElement &Name, const TElement *Args) {
+    const TCase Case = FCase;
+    switch (Name.Kind) {
+    case ekRoot:
+      Head(RootWords);
+      Out += " из";
+      break;
+    case ekAbs:
+      Head(AbsWords);
+      break;
+    default: // ekSquare: the base, then the words
+      Walk(Args, Case);
+      Out += Args != nullptr && IsSimpleArgument(*Args, false) ? " в квадрате" : ", в квадрате";
+      return;
+    }
+    if (Args != nullptr)
+      Arguments(*Args, Name.Kind == ekRoot ? "конец корня" : "конец модуля");
+  }
+};
+
+} // namespace
+
+std::string SpeechOf(const TElement &Root) {
+  std::string Out;
+  TSpeechWalker Walker(Out);
+  for (int32_t I = 0; I < Root.Count; ++I) {
+    if (I > 0)
+      Out += ", ";
+    Walker.Walk(Root.Child(I), caNominative);
+  }
+  return Out;
+}
+
+} // namespace zelmora
