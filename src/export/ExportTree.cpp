@@ -1,5 +1,5 @@
 // The exporters' shared reading of the element tree.
-#include "export/ExportTree.h"
+#include "ExportTree.h"
 
 #include "typeset/TextElements.h"
 

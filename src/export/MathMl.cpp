@@ -2,6 +2,7 @@
 #include "export/MathMl.h"
 
 #include "ExportTree.h"
+
 #include "language/ItpUtils.h"
 #include "platform/Windows1251.h"
 

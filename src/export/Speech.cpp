@@ -3,6 +3,7 @@
 #include "export/Speech.h"
 
 #include "ExportTree.h"
+
 #include "language/ItpUtils.h"
 
 #include <array>
