@@ -280,7 +280,7 @@ TEST(RenderTest, BadUsageIsOneLineAndExit64) {
 // lacks it; it never prints a stand-in result.
 TEST(RenderTest, EveryFormatWorksOrSaysItIsNotAvailable) {
   const std::string Path = testing::TempDir() + "render-format-" + std::to_string(getpid());
-  for (const char *Format : {"ascii", "svg", "png", "trace"}) {
+  for (const char *Format : {"ascii", "svg", "png", "trace", "latex", "mathml", "speech"}) {
     SCOPED_TRACE(Format);
     std::remove(Path.c_str());
     const TRun Result = RunRenderer({"--no-config", "--format", Format, "-o", Path, "SQRT(X)/2"});
@@ -299,13 +299,41 @@ TEST(RenderTest, EveryFormatWorksOrSaysItIsNotAvailable) {
 
 // With a Qt platform that does not exist, starting Qt would stop the program.
 TEST(RenderTest, JsonAndAsciiNeverStartQt) {
-  for (const char *Format : {"json", "ascii"}) {
+  for (const char *Format : {"json", "ascii", "latex", "mathml", "speech"}) {
     SCOPED_TRACE(Format);
     const TRun Result = RunProgram("env", {"QT_QPA_PLATFORM=no-such-platform", Renderer,
                                            "--no-config", "--format", Format, "SQRT(X)/2"});
     EXPECT_EQ(Result.Exit, 0);
     EXPECT_EQ(Result.Err, "");
     EXPECT_NE(Result.Out, "");
+  }
+}
+
+// The exporters' formats keep one line per formula; a formula without a tree keeps its line,
+// empty, and standard error says why.
+TEST(RenderTest, ExportFormatsOneLinePerFormula) {
+  const std::string Input = "sqrt(x)/2\nx+\n\nx mod 2\n";
+  const struct {
+    const char *Format;
+    std::string First, Last;
+  } Rows[] = {
+      {"latex", "\\frac{\\sqrt{x}}{2}", "x \\operatorname{mod} 2"},
+      {"mathml",
+       "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\"><semantics><mfrac>"
+       "<msqrt><mi>x</mi></msqrt><mn>2</mn></mfrac><annotation encoding=\"text/plain\">sqrt(x)/2"
+       "</annotation></semantics></math>",
+       "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\"><semantics><mrow>"
+       "<mi>x</mi><mo>mod</mo><mn>2</mn></mrow><annotation encoding=\"text/plain\">x mod 2"
+       "</annotation></semantics></math>"},
+      {"speech", "квадратный корень из икс, делённый на 2", "икс по модулю 2"},
+  };
+  for (const auto &Row : Rows) {
+    SCOPED_TRACE(Row.Format);
+    const TRun Result = RunRenderer({"--config", WordsConfig, "--format", Row.Format}, Input);
+    EXPECT_EQ(Result.Exit, 2) << "the largest: the fatal x+";
+    EXPECT_EQ(Result.Out, Row.First + "\n\n\n" + Row.Last + "\n");
+    EXPECT_EQ(Result.Err, "zelmora-render: nothing to export from \"x+\": Expected: operand\n"
+                          "zelmora-render: nothing to export from \"\": Empty formula\n");
   }
 }
 
