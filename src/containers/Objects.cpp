@@ -148,6 +148,61 @@ void TSortedPtrList::Insert(void *Item) {
     InsertAt(I, Item);
 }
 
+void TSortedPtrList::InsertAll(std::vector<void *> &NewItems) {
+  // Each item's key is taken once: the sort compares keys, not items.
+  struct TKeyed {
+    const void *Key;
+    void *Item;
+  };
+  std::vector<TKeyed> Sorted;
+  Sorted.reserve(NewItems.size());
+  for (void *Item : NewItems)
+    Sorted.push_back({ItemKey(Item), Item});
+  const auto Less = [this](const TKeyed &A, const TKeyed &B) {
+    return CompareKeys(A.Key, B.Key) < 0;
+  };
+  // Single inserts put each item before the equal keys already stored, so of equal keys the
+  // last inserted comes first: reversed, a stable sort gives that order.
+  if (AllowDuplicates)
+    std::reverse(Sorted.begin(), Sorted.end());
+  if (!std::is_sorted(Sorted.begin(), Sorted.end(), Less))
+    std::stable_sort(Sorted.begin(), Sorted.end(), Less);
+
+  std::vector<void *> Merged;
+  std::vector<void *> Refused;
+  Merged.reserve(static_cast<size_t>(Count) + Sorted.size());
+  const void *LastKey = nullptr; // of the item merged last
+  int32_t Old = 0;
+  for (const TKeyed &New : Sorted) {
+    for (; Old < Count; ++Old) {
+      const void *OldKey = ItemKey(Items[Old]);
+      const int32_t Order = CompareKeys(OldKey, New.Key);
+      if (Order > 0 || (Order == 0 && AllowDuplicates))
+        break;
+      Merged.push_back(Items[Old]);
+      LastKey = OldKey;
+    }
+    // Without duplicates the first of equal keys stays: one stored before, or the earliest new.
+    if (!AllowDuplicates && !Merged.empty() && CompareKeys(LastKey, New.Key) == 0) {
+      Refused.push_back(New.Item);
+      continue;
+    }
+    Merged.push_back(New.Item);
+    LastKey = New.Key;
+  }
+  Merged.insert(Merged.end(), Items + Old, Items + Count);
+  if (Merged.size() > static_cast<size_t>(MaxListCapacity)) {
+    ListError(leCannotGrow, Count);
+    return;
+  }
+  const auto Total = static_cast<int32_t>(Merged.size());
+  if (Total > Capacity)
+    SetCapacity(Total);
+  std::copy(Merged.begin(), Merged.end(), Items);
+  Count = Total;
+  NewItems = std::move(Refused);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Owned short strings
 

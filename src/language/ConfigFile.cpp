@@ -5,6 +5,7 @@
 #include "platform/RunTime.h"
 
 #include <optional>
+#include <vector>
 
 namespace zelmora {
 
@@ -69,10 +70,13 @@ std::optional<int32_t> ParseCount(std::string_view Text) {
   return ParseDecimal(Text);
 }
 
-} // namespace
+struct TFunctionLine {
+  std::string_view Name;
+  int32_t Count;
+};
 
 // line: name separator+ count?  (separators: TAB, blank, ",", "-", ":")
-void AddFunctionLine(std::string_view Line) {
+TFunctionLine ParseFunctionLine(std::string_view Line) {
   size_t NameEnd = 0;
   while (NameEnd < Line.size() && !IsFunctionSeparator(Line[NameEnd]))
     ++NameEnd;
@@ -80,8 +84,52 @@ void AddFunctionLine(std::string_view Line) {
   while (CountStart < Line.size() && IsFunctionSeparator(Line[CountStart]))
     ++CountStart;
   const std::string_view CountText = Line.substr(CountStart);
-  const int32_t Count = CountText.empty() ? 0 : ParseCount(CountText).value_or(0);
-  AddName(Line.substr(0, NameEnd), Count); // an empty name, as in ",3", is skipped
+  return {Line.substr(0, NameEnd), CountText.empty() ? 0 : ParseCount(CountText).value_or(0)};
+}
+
+// A name or word of the file, kept until the file has been read.
+struct TCollected {
+  std::string Name;
+  int32_t Count;
+};
+
+// Items made for a table, freed with the table's own DisposeItem unless the table takes them.
+struct TItemsForTable {
+  TSortedPtrList *Table;
+  std::vector<void *> Items;
+  explicit TItemsForTable(TSortedPtrList *Table) : Table(Table) {}
+  TItemsForTable(const TItemsForTable &) = delete;
+  TItemsForTable &operator=(const TItemsForTable &) = delete;
+  ~TItemsForTable() {
+    for (void *Item : Items)
+      Table->DisposeItem(Item);
+  }
+};
+
+// Puts the names of a section into Table at once, as line-by-line inserts would: the first of
+// equal names wins, a name already in the table stays. A sorted insert per line shifted the
+// table for every line (a file of 400,000 lines took most of a minute); InsertAll sorts once.
+// The names are sorted here first, where they lie side by side, and the entries made in that
+// order: the table's own sort would fetch every key it compares from another heap block.
+template <class TMake>
+void InsertCollected(TSortedPtrList *Table, std::vector<TCollected> &Names, TMake Make) {
+  if (Table == nullptr)
+    return;
+  std::stable_sort(Names.begin(), Names.end(), [](const TCollected &A, const TCollected &B) {
+    return CompareShortStrings(A.Name, B.Name) < 0;
+  });
+  TItemsForTable Made(Table);
+  Made.Items.reserve(Names.size());
+  for (const TCollected &Name : Names)
+    Made.Items.push_back(Make(Name));
+  Table->InsertAll(Made.Items); // leaves what it refused, which Made frees
+}
+
+} // namespace
+
+void AddFunctionLine(std::string_view Line) {
+  const TFunctionLine Function = ParseFunctionLine(Line);
+  AddName(Function.Name, Function.Count); // an empty name, as in ",3", is skipped
 }
 
 void AddOperatorLine(std::string_view Line) { AddOperatorWord(Line); }
@@ -111,7 +159,9 @@ void LoadNameTables(const std::string &ConfigPath) {
 
 void ReadConfigFile(const std::string &Path) {
   TSection Section = TSection::None;
-  ReadTextLines(Path, MaxLineLength, [&Section](std::string_view RawLine) {
+  std::vector<TCollected> Functions;
+  std::vector<TCollected> Operators;
+  ReadTextLines(Path, MaxLineLength, [&](std::string_view RawLine) {
     std::string Line(RawLine);
     NormalizeLine(Line);
     if (Line.empty())
@@ -127,16 +177,22 @@ void ReadConfigFile(const std::string &Path) {
       case TSection::None:
         break;
       case TSection::Functions:
-        AddFunctionLine(Line);
+        // An empty name, as in ",3", is skipped.
+        if (const TFunctionLine Function = ParseFunctionLine(Line); !Function.Name.empty())
+          Functions.push_back({std::string(Function.Name), Function.Count});
         break;
       case TSection::Operators:
-        AddOperatorLine(Line);
+        Operators.push_back({std::move(Line), 0});
         break;
       case TSection::Settings:
         ApplySettingLine(Line);
         break;
       }
   });
+  InsertCollected(NameTable, Functions,
+                  [](const TCollected &F) { return NewNameEntry(F.Name, F.Count); });
+  InsertCollected(OperatorTable, Operators,
+                  [](const TCollected &Word) { return NewPStr(Word.Name); });
 }
 
 } // namespace zelmora

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 using namespace zelmora;
 
@@ -190,6 +192,84 @@ TEST(PStrListTest, DuplicatesGoBeforeTheEqualOnes) {
   EXPECT_EQ(List.At(0), Second);
   EXPECT_EQ(List.At(1), First);
   EXPECT_EQ(List.IndexOf(First), 1) << "with duplicates, the item itself";
+}
+
+// InsertAll ends with the list that single inserts of the same items make, into an empty list
+// and into one that already holds keys, with and without duplicates; the items it does not
+// take are the ones Insert would not take.
+TEST(PStrListTest, InsertAllMatchesSingleInserts) {
+  const struct {
+    std::vector<const char *> Stored;
+    std::vector<const char *> New;
+  } Rows[] = {
+      {{}, {}},
+      {{}, {"M", "B", "Z", "B", "A", "M", "M"}},
+      {{"B", "Q"}, {"Q", "A", "B", "C", "R", "A", "Q"}},
+      {{"A", "B", "C"}, {"A", "B", "C"}},
+      {{"K"}, {"D", "E", "F", "X", "Y"}}, // already in order
+      {{"SIN", "COS"}, {"sin", "SIN", "SINH", "", "\xFF", "SI", "sin"}},
+  };
+  for (const bool Duplicates : {false, true})
+    for (const auto &Row : Rows) {
+      SCOPED_TRACE(testing::Message() << "duplicates " << Duplicates << ", " << Row.New.size()
+                                      << " new after " << Row.Stored.size());
+      TPStrList Single(2, 2), Bulk(2, 2);
+      TListGuard SingleGuard{Single}, BulkGuard{Bulk};
+      Single.AllowDuplicates = Bulk.AllowDuplicates = Duplicates;
+      for (const char *S : Row.Stored) {
+        Single.Insert(Str(S));
+        Bulk.Insert(Str(S));
+      }
+      std::vector<void *> New;
+      std::multiset<std::string> RefusedBySingle;
+      for (const char *S : Row.New) {
+        New.push_back(Str(S));
+        const int32_t Before = Single.Count;
+        PString Copy = Str(S);
+        Single.Insert(Copy);
+        if (Single.Count == Before) {
+          RefusedBySingle.insert(S);
+          DisposePStr(Copy);
+        }
+      }
+      Bulk.InsertAll(New);
+      EXPECT_EQ(Keys(Bulk), Keys(Single));
+      std::multiset<std::string> Refused;
+      for (void *Item : New) {
+        Refused.insert(std::string(PStrView(static_cast<PString>(Item))));
+        DisposePStr(static_cast<PString>(Item));
+      }
+      EXPECT_EQ(Refused, RefusedBySingle);
+      EXPECT_LE(Bulk.Count, Bulk.Capacity);
+    }
+}
+
+// Of equal keys the list keeps the very items single inserts keep, in their places.
+TEST(PStrListTest, InsertAllKeepsTheItemsSingleInsertsKeep) {
+  for (const bool Duplicates : {false, true}) {
+    SCOPED_TRACE(Duplicates);
+    TPStrList List(0, 4);
+    TListGuard Guard{List};
+    List.AllowDuplicates = Duplicates;
+    PString Stored = Str("X");
+    List.Insert(Stored);
+    PString First = Str("X"), Second = Str("X");
+    std::vector<void *> New = {Str("Y"), First, Second};
+    List.InsertAll(New);
+    if (Duplicates) {
+      ASSERT_EQ(List.Count, 4);
+      EXPECT_EQ(List.At(0), Second) << "each insert goes before the equal ones";
+      EXPECT_EQ(List.At(1), First);
+      EXPECT_EQ(List.At(2), Stored);
+      EXPECT_TRUE(New.empty());
+    } else {
+      ASSERT_EQ(List.Count, 2);
+      EXPECT_EQ(List.At(0), Stored) << "the stored item stays";
+      EXPECT_EQ(New, (std::vector<void *>{First, Second}));
+    }
+    for (void *Item : New)
+      DisposePStr(static_cast<PString>(Item));
+  }
 }
 
 TEST(PStrTest, BlocksHoldLengthAndCharacters) {

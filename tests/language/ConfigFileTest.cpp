@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <random>
+#include <sstream>
 #include <string>
 
 using namespace zelmora;
@@ -185,5 +187,85 @@ TEST(ConfigFileTest, OperatorWordsWinOverFunctions) {
   TConfigGuard Config(Path);
   EXPECT_TRUE(IsOperatorWord("SIN"));
   EXPECT_TRUE(IsKnownName("MOD")) << "both tables hold it; the translator asks for words first";
+  std::remove(Path.c_str());
+}
+
+namespace {
+
+// Both tables and the setting, as one text: "NAME:count" in table order, then "|" and the words.
+std::string TablesText() {
+  std::string Text;
+  for (void *Item : *NameTable) {
+    const auto *Entry = static_cast<const TNameEntry *>(Item);
+    Text += std::string(PStrView(Entry->Name)) + ":" + std::to_string(Entry->ArgCount) + " ";
+  }
+  Text += "|";
+  for (void *Item : *OperatorTable)
+    Text += " " + std::string(PStrView(static_cast<PString>(Item)));
+  return Text + (SyntaxHighlight ? " highlight" : " plain");
+}
+
+} // namespace
+
+// A file is read into the tables at once, not line by line; the tables must end exactly as the
+// line handlers make them: the first of equal names wins, the built-in names keep their counts.
+TEST(ConfigFileTest, ReadingAFileAddsWhatItsLinesAdd) {
+  std::mt19937 Random(7);
+  const auto Pick = [&](int Bound) { return static_cast<int>(Random() % Bound); };
+  const char *Headers[] = {"[FUNCTIONS]", "[operators]", "[Settings]", "[ FUNCTIONS ]"};
+  const char *Names[] = {"sin", "Max", "min", "F", "f2", "MOD", "shl", "x_1", "[", "PI"};
+  std::string File = "before 1\n";
+  for (int I = 0; I < 3000; ++I) {
+    switch (Pick(12)) {
+    case 0:
+      File += std::string(Headers[Pick(4)]) + "\n";
+      break;
+    case 1:
+      File += Pick(2) == 0 ? "syntax = off\n" : "SYNTAX=on ; comment\n";
+      break;
+    case 2:
+      File += "\n  ; only a comment\n";
+      break;
+    default:
+      File +=
+          "  " + std::string(Names[Pick(10)]) + std::to_string(Pick(300)) +
+          (Pick(4) == 0 ? "" : std::string(Pick(2) == 0 ? " " : ", ") + std::to_string(Pick(5))) +
+          "\n";
+      break;
+    }
+  }
+  const std::string Path = TempFile("bulk.cfg", File);
+  const bool Saved = SyntaxHighlight;
+
+  std::string LineByLine;
+  {
+    TConfigGuard Tables("");
+    enum { None, Functions, Operators, Settings } Section = None;
+    std::istringstream Lines(File);
+    for (std::string Line; std::getline(Lines, Line);) {
+      NormalizeLine(Line);
+      if (Line.empty())
+        continue;
+      if (Line == "[FUNCTIONS]")
+        Section = Functions;
+      else if (Line == "[OPERATORS]")
+        Section = Operators;
+      else if (Line == "[SETTINGS]")
+        Section = Settings;
+      else if (Section == Functions)
+        AddFunctionLine(Line);
+      else if (Section == Operators)
+        AddOperatorLine(Line);
+      else if (Section == Settings)
+        ApplySettingLine(Line);
+    }
+    LineByLine = TablesText();
+  }
+  SyntaxHighlight = Saved;
+  TConfigGuard Config(Path);
+  EXPECT_EQ(TablesText(), LineByLine);
+  EXPECT_GT(NameTable->Count, 300);
+  EXPECT_GT(OperatorTable->Count, 100);
+  EXPECT_EQ(StoredCount("SIN"), 1);
   std::remove(Path.c_str());
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace zelmora {
 
@@ -102,6 +103,12 @@ public:
   [[nodiscard]] int32_t IndexOf(const void *Item) const override;
   /// Inserts \p Item in key order; see the class comment for an equal key.
   void Insert(void *Item) override;
+  /// Inserts every item of \p NewItems as Insert would, one after the other, but in
+  /// O((Count + n) log n): one sort and one merge instead of a shift of the array per item.
+  /// The items the list does not take stay in NewItems, the caller's; the list grows to
+  /// exactly the places it needs. More than MaxListCapacity items in all: ListError(-2), and
+  /// every item stays in NewItems.
+  void InsertAll(std::vector<void *> &NewItems);
   // Appended virtual operations.
   /// The key of \p Item: the item pointer itself.
   [[nodiscard]] virtual const void *ItemKey(const void *Item) const;
