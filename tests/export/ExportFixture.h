@@ -20,7 +20,7 @@ namespace zelmora::test {
 class TExportNames {
 public:
   TExportNames() {
-    LoadNameTables("");
+    CreateNameTables();
     RegisterVariables("X Y ALPHA X_1");
     AddName("F", 2);
     AddName("LOG", 1);
