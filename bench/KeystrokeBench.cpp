@@ -7,8 +7,7 @@
 #include "Formulas.h"
 
 #include "dialog/FmlUnit.h"
-#include "language/ConfigFile.h"
-#include "language/FuncOper.h"
+#include "language/NameTablesScope.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -73,8 +72,7 @@ double Percentile(std::vector<double> Samples, double Fraction) {
 
 int main(int Argc, char **Argv) {
   QApplication Application(Argc, Argv);
-  LoadNameTables("");
-  RegisterVariables("X");
+  const TNameTablesScope Tables("", "X");
   constexpr int Rounds = 20;
   std::vector<double> All;
   std::vector<double> Redrawn;
@@ -110,7 +108,6 @@ int main(int Argc, char **Argv) {
       return 1;
     }
   }
-  FreeNameTables();
   std::printf("{\"keystrokes\": %zu, \"redrawn\": %zu, \"median_us\": %.1f, \"p95_us\": %.1f, "
               "\"redrawn_median_us\": %.1f, \"redrawn_p95_us\": %.1f}\n",
               All.size(), Redrawn.size(), Percentile(All, 0.5), Percentile(All, 0.95),

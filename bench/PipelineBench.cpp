@@ -7,10 +7,10 @@
 #include "Timing.h"
 
 #include "language/ITParser.h"
+#include "platform/qt/FormLook.h"
 #include "platform/qt/QtCanvas.h"
-#include "typeset/GDIRepr.h"
+#include "typeset/FormulaLayout.h"
 
-#include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -26,33 +26,22 @@ using namespace zelmora::bench;
 
 namespace {
 
-/// The paint box's font: "Times New Roman", 21 pixels, regular.
-QFont PaintBoxFont() {
-  QFont Font(QStringLiteral("Times New Roman"));
-  Font.setPixelSize(21);
-  return Font;
-}
-
-/// The dialog's root and its canvas, with the tree of the last text built.
+/// The dialog's canvas and its layout, with the tree of the last text built.
 class TTypesetter {
 public:
   TTypesetter() = default;
   TTypesetter(const TTypesetter &) = delete;
   TTypesetter &operator=(const TTypesetter &) = delete;
-  ~TTypesetter() { FRoot.Done(); }
+  ~TTypesetter() = default;
 
   /// One keystroke's pipeline on \p Text; the translator's status.
   int32_t Run(const std::string &Text) {
     TExprParser Parser;
-    Parser.Scan(Text);
-    if (!Parser.IsFatal())
-      Parser.Translate();
+    TranslateFormula(Parser, Text);
     if (!Parser.IsFatal()) {
-      FRoot.Reset();
-      FRoot.Canvas = &FCanvas;
-      Parser.BuildTree(&FRoot);
-      FRoot.MoveBy(4, 4);
-      FRoot.GetExtent(Right, Bottom);
+      FLayout.Build(Parser);
+      FLayout.PlaceAtMargin();
+      Extent = FLayout.Extent();
     }
     Parser.Done();
     return Parser.Status;
@@ -64,16 +53,15 @@ public:
     QPainter Painter(&Image);
     FCanvas.SetPainter(&Painter);
     FCanvas.SetPenColor(clBlack);
-    FRoot.Draw();
+    FLayout.Draw();
     FCanvas.SetPainter(nullptr);
   }
 
-  int32_t Right = 0;
-  int32_t Bottom = 0;
+  TExtent Extent;
 
 private:
   TQtCanvas FCanvas{PaintBoxFont()};
-  TGDIRepr FRoot{nullptr};
+  TFormulaLayout FLayout{&FCanvas};
 };
 
 /// Skips the benchmark unless \p Text translates without a message.
@@ -127,7 +115,7 @@ static void PaintTestFormula(benchmark::State &State) {
   TTypesetter Typesetter;
   if (!Checked(State, Typesetter, TestFormula))
     return;
-  QImage Image(Typesetter.Right, Typesetter.Bottom, QImage::Format_RGB32);
+  QImage Image(Typesetter.Extent.Right, Typesetter.Extent.Bottom, QImage::Format_RGB32);
   for (auto _ : State)
     Typesetter.Paint(Image);
   State.counters["allocs"] = static_cast<double>(AllocationsOf([&] { Typesetter.Paint(Image); }));

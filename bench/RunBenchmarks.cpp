@@ -1,8 +1,7 @@
 // The shared main of the benchmark programs.
 #include "RunBenchmarks.h"
 
-#include "language/ConfigFile.h"
-#include "language/FuncOper.h"
+#include "language/NameTablesScope.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,10 +9,10 @@ int zelmora::bench::RunBenchmarks(int Argc, char **Argv) {
   benchmark::Initialize(&Argc, Argv);
   if (benchmark::ReportUnrecognizedArguments(Argc, Argv))
     return 64;
-  LoadNameTables("");
-  RegisterVariables("X");
-  benchmark::RunSpecifiedBenchmarks();
+  {
+    const TNameTablesScope Tables("", "X");
+    benchmark::RunSpecifiedBenchmarks();
+  }
   benchmark::Shutdown();
-  FreeNameTables();
   return 0;
 }

@@ -3,7 +3,7 @@
 
 #include "TreeChecks.h"
 
-#include "typeset/TreeBuilder.h"
+#include "typeset/FormulaLayout.h"
 
 #include <algorithm>
 #include <vector>
@@ -37,7 +37,7 @@ std::vector<TPostfixItem> DecodeItems(std::span<const uint8_t> Data) {
 
 void FuzzBuilder(std::span<const uint8_t> Data) {
   const std::vector<TPostfixItem> Items = DecodeItems(Data);
-  CheckTreesOfPostfix(Items, [&](TElement &Root) { BuildElementTree(&Root, Items); });
+  CheckTreesOfPostfix(Items, [&](TFormulaLayout &Layout) { Layout.Build(Items); });
 }
 
 } // namespace zelmora

@@ -2,10 +2,10 @@
 #include "FuzzTargets.h"
 
 #include "FormulaCheck.h"
-#include "NameTablesGuard.h"
 #include "Require.h"
 
 #include "language/FuncOper.h"
+#include "language/NameTablesScope.h"
 
 #include <unistd.h>
 
@@ -111,7 +111,7 @@ void FuzzConfig(std::span<const uint8_t> Data) {
   Config.Write(Data);
   SyntaxHighlight = true; // a value an earlier input read must not decide this one
   {
-    TNameTablesGuard Tables(Config.Path);
+    const TNameTablesScope Tables(Config.Path);
     Require(NameTable != nullptr && OperatorTable != nullptr, "the tables are not loaded");
     CheckTable(*NameTable, "\t ,-:");
     CheckTable(*OperatorTable, "");

@@ -7,6 +7,7 @@
 
 #include "language/ITParser.h"
 #include "language/ItpUtils.h"
+#include "typeset/FormulaLayout.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -80,9 +81,9 @@ void CheckFormula(std::string_view Formula) {
   const std::string_view Wrong = CheckPostfix(Items);
   Require(Wrong.empty(), "postfix fails the stack check", Wrong);
 
-  CheckTreesOfPostfix(Items, [&](TElement &Root) {
-    Parser.BuildTree(&Root);
-    CheckSpans(Root, static_cast<int32_t>(EndPos) - 1);
+  CheckTreesOfPostfix(Items, [&](TFormulaLayout &Layout) {
+    Layout.Build(Parser);
+    CheckSpans(Layout.Root(), static_cast<int32_t>(EndPos) - 1);
   });
 }
 

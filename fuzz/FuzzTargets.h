@@ -12,7 +12,7 @@
 namespace zelmora {
 
 /// \p Data is a formula: Scan, Translate and, unless fatal, the tree on a character-cell root
-/// and on a canvas root, then MoveBy, GetExtent and Draw.
+/// and on a canvas root, then placed at the margin, measured and drawn.
 void FuzzPipeline(std::span<const uint8_t> Data);
 /// \p Data is the content of a configuration file: loaded, checked, used by a translation of a
 /// formula made from what it declared, then freed.

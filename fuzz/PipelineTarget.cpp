@@ -2,17 +2,17 @@
 #include "FuzzTargets.h"
 
 #include "FormulaCheck.h"
-#include "NameTablesGuard.h"
 
 #include "language/ConfigFile.h"
 #include "language/FuncOper.h"
+#include "language/NameTablesScope.h"
 
 #include <string_view>
 
 namespace zelmora {
 
 void FuzzPipeline(std::span<const uint8_t> Data) {
-  TNameTablesGuard Tables("");
+  const TNameTablesScope Tables;
   // Operator words of both priorities, a two-argument function and one that takes any count,
   // so that every rule of the translator is within reach of a formula.
   for (std::string_view Word : {"MOD", "SHL", "DIV"})

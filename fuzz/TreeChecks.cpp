@@ -5,26 +5,13 @@
 #include "Require.h"
 
 #include "platform/RecordingCanvas.h"
-#include "typeset/GDIRepr.h"
-#include "typeset/GrafRepr.h"
+#include "typeset/FormulaLayout.h"
 
 #include <cstdint>
 
 namespace zelmora {
 
 namespace {
-
-/// Calls Done on a root held by value on every way out, so its subtree is freed.
-class TRootGuard {
-public:
-  explicit TRootGuard(TElement &Root) : FRoot(Root) {}
-  TRootGuard(const TRootGuard &) = delete;
-  TRootGuard &operator=(const TRootGuard &) = delete;
-  ~TRootGuard() { FRoot.Done(); }
-
-private:
-  TElement &FRoot;
-};
 
 void CheckLinks(const TElement &Element) {
   for (int32_t I = 0; I < Element.Count; ++I) {
@@ -50,7 +37,8 @@ void CheckSameShape(const TElement &A, const TElement &B) {
     CheckSameShape(*A.Child(I), *B.Child(I));
 }
 
-void CheckTree(TElement &Root, bool WellFormed, bool Empty) {
+void CheckTree(TFormulaLayout &Layout, bool WellFormed, bool Empty) {
+  const TElement &Root = Layout.Root();
   Require(BuildRoot == nullptr, "BuildRoot is left set after a build");
   Require(Root.Parent == nullptr, "the root has a parent");
   CheckLinks(Root);
@@ -59,11 +47,9 @@ void CheckTree(TElement &Root, bool WellFormed, bool Empty) {
             Empty ? "an empty formula left elements" : "a formula left other than one element");
     CheckSizes(Root);
   }
-  Root.MoveBy(4, 4);
-  int32_t Right = 0;
-  int32_t Bottom = 0;
-  Root.GetExtent(Right, Bottom);
-  Root.Draw();
+  Layout.PlaceAtMargin();
+  static_cast<void>(Layout.Extent()); // measured for the sanitizers, as the dialog measures
+  Layout.Draw();
 }
 
 } // namespace
@@ -81,22 +67,20 @@ void CheckSpans(const TElement &Root, int32_t TextLength) {
 }
 
 void CheckTreesOfPostfix(std::span<const TPostfixItem> Items,
-                         const std::function<void(TElement &Root)> &Build) {
+                         const std::function<void(TFormulaLayout &Layout)> &Build) {
   const bool WellFormed = CheckPostfix(Items).empty();
   const bool Empty = WellFormed && Items.front().Kind == tkEnd;
 
-  TElement CellRoot;
-  const TRootGuard CellGuard(CellRoot);
-  Build(CellRoot);
-  CheckTree(CellRoot, WellFormed, Empty);
+  TFormulaLayout Cells(nullptr);
+  Build(Cells);
+  CheckTree(Cells, WellFormed, Empty);
 
   TRecordingCanvas Canvas;
-  TGDIRepr CanvasRoot(&Canvas);
-  const TRootGuard CanvasGuard(CanvasRoot);
-  Build(CanvasRoot);
-  CheckTree(CanvasRoot, WellFormed, Empty);
+  TFormulaLayout OnCanvas(&Canvas);
+  Build(OnCanvas);
+  CheckTree(OnCanvas, WellFormed, Empty);
 
-  CheckSameShape(CellRoot, CanvasRoot);
+  CheckSameShape(Cells.Root(), OnCanvas.Root());
 }
 
 } // namespace zelmora

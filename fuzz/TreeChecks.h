@@ -10,18 +10,18 @@
 
 namespace zelmora {
 
-class TElement;
+class TFormulaLayout;
 
-/// Builds with \p Build (given an empty root) the tree of \p Items (the first item at index 0)
-/// on a character-cell root and on a canvas root over a recording canvas; moves each by
-/// (4, 4), takes its extent and draws it, as the dialog does; frees both.
+/// Builds with \p Build the tree of \p Items (the first item at index 0) in a layout on
+/// character cells and in one on a recording canvas; places each at the margin, takes its
+/// extent and draws it, as the dialog does; frees both.
 ///
 /// Always: BuildRoot is nil after each build, every element's Parent is the element that holds
 /// it, and both trees have the same shape (kinds, texts, parentheses, priorities and children),
 /// since metrics decide positions only. When the items pass the stack check besides: one
 /// element under each root (none when the first item is the end), no width or height below 0.
 void CheckTreesOfPostfix(std::span<const TPostfixItem> Items,
-                         const std::function<void(TElement &Root)> &Build);
+                         const std::function<void(TFormulaLayout &Layout)> &Build);
 
 /// Every element under \p Root has a span within 1 .. \p TextLength, inside its parent's.
 void CheckSpans(const TElement &Root, int32_t TextLength);

@@ -5,11 +5,10 @@
 
 #include "dialog/About.h"
 #include "dialog/Resources.h"
-#include "language/ConfigFile.h"
-#include "language/FuncOper.h"
 #include "language/ITParser.h"
 #include "language/ItpUtils.h"
 #include "language/MarkerOffset.h"
+#include "language/NameTablesScope.h"
 #include "platform/Canvas.h"
 #include "platform/RunTime.h"
 #include "platform/qt/Application.h"
@@ -47,24 +46,7 @@ public:
   }
 };
 
-namespace {
-
-/// Runs a cleanup when the scope is left, an exception included.
-template <typename F> class TScopeExit {
-public:
-  explicit TScopeExit(F Fn) : FFn(std::move(Fn)) {}
-  ~TScopeExit() { FFn(); }
-  TScopeExit(const TScopeExit &) = delete;
-  TScopeExit &operator=(const TScopeExit &) = delete;
-
-private:
-  F FFn;
-};
-
-} // namespace
-
 static constexpr int32_t MinPaintBoxSize = 40;
-static constexpr int32_t TreeMargin = 4;
 static constexpr uint16_t VK_F1 = 112;
 static constexpr char16_t Bar = u'|';
 
@@ -80,7 +62,9 @@ static uint16_t VirtualKeyOf(int Key) {
   return 0;
 }
 
-TFmlForm::TFmlForm(QWidget *Owner) : QDialog(Owner), FUi(std::make_unique<Ui::FmlForm>()) {
+TFmlForm::TFmlForm(QWidget *Owner)
+    : QDialog(Owner), FUi(std::make_unique<Ui::FmlForm>()),
+      FCanvas(std::make_unique<TQtCanvas>(QFont())), FLayout(FCanvas.get()) {
   // The form from its resource, with what a .ui file cannot say: fonts in pixels, colours.
   FUi->setupUi(this);
   InitDialogResources();
@@ -90,7 +74,7 @@ TFmlForm::TFmlForm(QWidget *Owner) : QDialog(Owner), FUi(std::make_unique<Ui::Fm
   SetPixelFont(FUi->OkBtn, 11);
   SetPixelFont(FUi->CancelBtn, 10);
   SetPixelFont(FUi->StatusLine, 10);
-  SetPixelFont(FUi->FormulaPaintBox, 21);
+  FUi->FormulaPaintBox->setFont(PaintBoxFont());
   FillBackground(this, QPalette::Base);
   FillBackground(FUi->FmlScrollBox->viewport(), QPalette::Base);
   FillBackground(FUi->BottomPanel, QPalette::Button);
@@ -110,11 +94,10 @@ TFmlForm::TFmlForm(QWidget *Owner) : QDialog(Owner), FUi(std::make_unique<Ui::Fm
   });
   FormCreate();
 
-  FCanvas = std::make_unique<TQtCanvas>(QFont());
   std::strncpy(FHelpFileName, "ZELMORA.HLP", sizeof FHelpFileName - 1);
 }
 
-TFmlForm::~TFmlForm() { FRoot.Done(); }
+TFmlForm::~TFmlForm() = default;
 
 void TFmlForm::SetFormula(std::string_view Text, int32_t MaxLen) {
   const QString Formula = FromCodePage(Text);
@@ -170,40 +153,63 @@ void TFmlForm::BottomPanelResize() {
   Edit->resize(FUi->BottomPanel->width() - Edit->x(), Edit->height());
 }
 
+namespace {
+
+/// Finalises the run's translator on every way out of the pipeline (step 15).
+class TParserDone {
+public:
+  explicit TParserDone(TExprParser &Parser) : FParser(Parser) {}
+  TParserDone(const TParserDone &) = delete;
+  TParserDone &operator=(const TParserDone &) = delete;
+  ~TParserDone() { FParser.Done(); }
+
+private:
+  TExprParser &FParser;
+};
+
+/// The hourglass of the first build: shown for the scope while \p FirstBuild is set, and then
+/// taken away with the flag cleared, also when an exception leaves the build (steps 6, 12).
+class TFirstBuildCursor {
+public:
+  explicit TFirstBuildCursor(bool &FirstBuild) : FFirstBuild(FirstBuild), FShown(FirstBuild) {
+    if (FShown)
+      SetScreenCursor(crHourGlass);
+  }
+  TFirstBuildCursor(const TFirstBuildCursor &) = delete;
+  TFirstBuildCursor &operator=(const TFirstBuildCursor &) = delete;
+  ~TFirstBuildCursor() {
+    if (FShown) {
+      FFirstBuild = false;
+      SetScreenCursor(crDefault);
+    }
+  }
+
+private:
+  bool &FFirstBuild;
+  const bool FShown;
+};
+
+} // namespace
+
 void TFmlForm::FormulaEditChange() {
   TExprParser Parser;
-  const TScopeExit Finalise([&Parser] { Parser.Done(); });
-  const std::string Text = Formula();
-  Parser.Scan(Text);
-  if (!Parser.IsFatal())
-    Parser.Translate();
+  const TParserDone Finalise(Parser);
+  TranslateFormula(Parser, Formula());
   if (Parser.IsFatal()) {
     FUi->OkBtn->setEnabled(false);
   } else {
-    const bool Hourglass = FFirstBuild;
-    if (Hourglass)
-      SetScreenCursor(crHourGlass);
-    const TScopeExit Restore([this, Hourglass] {
-      if (Hourglass) {
-        FFirstBuild = false;
-        SetScreenCursor(crDefault);
-      }
-    });
-    FRoot.Reset();
-    FRoot.Canvas = FCanvas.get();
-    Parser.BuildTree(&FRoot);
-    FRoot.MoveBy(TreeMargin, TreeMargin);
-    int32_t Right = 0;
-    int32_t Bottom = 0;
-    FRoot.GetExtent(Right, Bottom);
-    Right = Max(Right, MinPaintBoxSize);
-    Bottom = Max(Bottom, MinPaintBoxSize);
+    const TFirstBuildCursor Hourglass(FFirstBuild);
+    FLayout.Build(Parser);
+    FLayout.PlaceAtMargin();
+    const TExtent Extent = FLayout.Extent();
+    const int32_t Right = Max(Extent.Right, MinPaintBoxSize);
+    const int32_t Bottom = Max(Extent.Bottom, MinPaintBoxSize);
     QWidget *Box = FUi->FormulaPaintBox;
     if (Box->width() == Right && Box->height() == Bottom)
       Box->update();
     else
       Box->resize(Right, Bottom); // the scroll box places it and repaints
-    FUi->OkBtn->setEnabled(Parser.Status == stOk && FRoot.Count != 0);
+    FUi->OkBtn->setEnabled(Parser.Status == stOk && FLayout.Root().Count != 0);
   }
   const std::string_view Message = Parser.StatusMessage();
   FUi->StatusLine->setText(FromCodePage(Message));
@@ -229,16 +235,15 @@ void TFmlForm::FormulaPaintBoxPaint() {
     FFirstPaint = false;
     FormulaEditChange();
   }
-  if (FRoot.Count == 0)
+  const TElement &Root = FLayout.Root();
+  if (Root.Count == 0)
     return;
   FCanvas->SetPenColor(clBlack);
-  FRoot.Draw();
-  int32_t Right = 0;
-  int32_t Bottom = 0;
-  FRoot.GetExtent(Right, Bottom);
+  FLayout.Draw();
+  const TExtent Extent = FLayout.Extent();
   FCanvas->SetBrushStyle(bsClear);
   FCanvas->SetPenColor(clRed);
-  FCanvas->Rectangle(FRoot.X, FRoot.Y, Right, Bottom);
+  FCanvas->Rectangle(Root.X, Root.Y, Extent.Right, Extent.Bottom);
 }
 
 // The platform's part of a paint: the canvas gets the paint box's font and colour, then
@@ -311,11 +316,8 @@ bool EditFormulaWith(TFormulaString &S, int32_t MaxLen, std::string_view Names,
   } else if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
     return false; // a console application cannot show widgets
 
-  // Placed before LoadNameTables, so that tables half made by an exception are freed too.
-  const TScopeExit FreeTables([] { FreeNameTables(); });
   const std::string Folder = ExecutableDir();
-  LoadNameTables(Folder.empty() ? std::string() : Folder + "formula.cfg");
-  RegisterVariables(Names);
+  const TNameTablesScope Tables(Folder.empty() ? std::string() : Folder + "formula.cfg", Names);
 
   const auto Form = std::make_unique<TFmlForm>();
   Form->SetFormula(S.View(), MaxLen);

@@ -57,4 +57,10 @@ TToken TExprParser::GetToken(int32_t Index) const {
   return Tokens[Index];
 }
 
+void TranslateFormula(TExprParser &Parser, std::string_view Text) {
+  Parser.Scan(Text);
+  if (!Parser.IsFatal())
+    Parser.Translate();
+}
+
 } // namespace zelmora

@@ -3,16 +3,16 @@
 
 #include "language/ITParser.h"
 #include "platform/AsciiCanvas.h"
-#include "typeset/GDIRepr.h"
+#include "typeset/FormulaLayout.h"
 
 namespace zelmora {
 
 void WriteAscii(const TFormulaResult &Result, std::ostream &Out) {
   TAsciiCanvas Canvas;
   if (!Result.Parser.IsFatal()) {
-    TOwned<TGDIRepr> Root(new TGDIRepr(&Canvas));
-    Result.Parser.BuildTree(Root.get());
-    Root->Draw();
+    TFormulaLayout Layout(&Canvas);
+    Layout.Build(Result.Parser);
+    Layout.Draw();
   }
   Out << Canvas.Picture() << '\n';
 }

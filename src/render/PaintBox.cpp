@@ -2,18 +2,12 @@
 #include "render/PaintBox.h"
 
 #include "language/ITParser.h"
+#include "platform/qt/FormLook.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 
 namespace zelmora {
-
-QFont PaintBoxFont() {
-  QFont Font("Times New Roman");
-  Font.setPixelSize(21);
-  Font.setStyleHint(QFont::Serif);
-  return Font;
-}
 
 // Qt's notice that it made a runtime folder of its own says nothing about the picture, and a
 // command-line tool's standard error is for the user's errors.
@@ -49,42 +43,35 @@ static TQtCanvas &PaintBoxCanvas() {
 
 // Each formula starts from the state the paint box's canvas has before its first build, so
 // that no formula's picture or trace depends on the one before.
-TPaintBoxFormula::TPaintBoxFormula(const TExprParser &Parser, bool Record)
-    : FCanvas(PaintBoxCanvas()), FRoot(&FCanvas) {
-  FCanvas.SetFontStyle(0);
-  FCanvas.SetPenColor(clBlack);
-  FCanvas.SetBrushStyle(bsSolid);
-  FCanvas.SetBrushColor(clWhite);
-  FCanvas.SetBkMode(OPAQUE);
-  FCanvas.MoveTo(0, 0);
-  if (Record) {
-    FRecorder.emplace(&FCanvas);
-    FRoot.Canvas = &*FRecorder;
-  }
-  if (!Parser.IsFatal())
-    Parser.BuildTree(&FRoot);
+static TQtCanvas &FreshPaintBoxCanvas() {
+  TQtCanvas &Canvas = PaintBoxCanvas();
+  Canvas.SetFontStyle(0);
+  Canvas.SetPenColor(clBlack);
+  Canvas.SetBrushStyle(bsSolid);
+  Canvas.SetBrushColor(clWhite);
+  Canvas.SetBkMode(OPAQUE);
+  Canvas.MoveTo(0, 0);
+  return Canvas;
 }
 
-TPaintBoxFormula::~TPaintBoxFormula() { FRoot.Done(); }
+// With a recorder, the layout reaches the canvas through it; the reset above is not recorded.
+TPaintBoxFormula::TPaintBoxFormula(const TExprParser &Parser, bool Record)
+    : FCanvas(FreshPaintBoxCanvas()),
+      FRecorder(Record ? std::optional<TRecordingCanvas>(&FCanvas) : std::nullopt),
+      FLayout(FRecorder ? static_cast<TCanvas *>(&*FRecorder) : &FCanvas) {
+  FLayout.Build(Parser);
+}
 
 void TPaintBoxFormula::PlaceInMargin() {
   if (FPlaced)
     return;
   FPlaced = true;
-  FRoot.MoveBy(PaintBoxMargin, PaintBoxMargin);
+  FLayout.PlaceAtMargin();
 }
 
-int32_t TPaintBoxFormula::Width() const {
-  int32_t Right = 0, Bottom = 0;
-  FRoot.GetExtent(Right, Bottom);
-  return Right + PaintBoxMargin;
-}
+int32_t TPaintBoxFormula::Width() const { return FLayout.Extent().Right + FormulaMargin; }
 
-int32_t TPaintBoxFormula::Height() const {
-  int32_t Right = 0, Bottom = 0;
-  FRoot.GetExtent(Right, Bottom);
-  return Bottom + PaintBoxMargin;
-}
+int32_t TPaintBoxFormula::Height() const { return FLayout.Extent().Bottom + FormulaMargin; }
 
 void TPaintBoxFormula::Paint(QPaintDevice &Device) {
   QPainter Painter(&Device);
@@ -97,11 +84,11 @@ void TPaintBoxFormula::Paint(QPaintDevice &Device) {
 // The canvas gets the paint box's state as the dialog hands it over before a paint.
 void TPaintBoxFormula::DrawTree() {
   FCanvas.SetFontColor(clBlack);
-  TCanvas &Canvas = *FRoot.Canvas;
+  TCanvas &Canvas = FRecorder ? static_cast<TCanvas &>(*FRecorder) : FCanvas;
   Canvas.SetFontStyle(0);
   Canvas.SetBrushColor(clWhite);
   Canvas.SetPenColor(clBlack);
-  FRoot.Draw();
+  FLayout.Draw();
 }
 
 std::string TPaintBoxFormula::Trace() const { return FRecorder ? FRecorder->LogText() : ""; }

@@ -1,4 +1,4 @@
-// The paint box of the dialog, for the renderer's pictures: its font, margin and colours.
+// The paint box of the dialog, for the renderer's pictures: its canvas, layout and colours.
 //
 // The image formats and `--metrics font` lay a formula out as the dialog does, on a canvas
 // element over a Qt canvas, and paint it on any QPaintDevice. Only these formats start Qt.
@@ -7,12 +7,11 @@
 
 #include "platform/RecordingCanvas.h"
 #include "platform/qt/QtCanvas.h"
-#include "typeset/GDIRepr.h"
-
-#include <QFont>
+#include "typeset/FormulaLayout.h"
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 class QPaintDevice;
 
@@ -20,18 +19,12 @@ namespace zelmora {
 
 class TExprParser;
 
-/// The room left around the formula, as the dialog moves its tree by (4, 4).
-inline constexpr int32_t PaintBoxMargin = 4;
-
-/// "Times New Roman", 21 pixels, regular: the paint box's font.
-[[nodiscard]] QFont PaintBoxFont();
-
 /// Creates the Qt application that fonts and painting need, once per process. It uses the
 /// offscreen platform unless QT_QPA_PLATFORM names another: a picture needs no display.
 void StartGuiApplication();
 
-/// A formula laid out as the paint box lays it out: a TGDIRepr on the run's TQtCanvas with the
-/// paint box's font. Starts the Qt application. One formula at a time uses the canvas.
+/// A formula laid out as the paint box lays it out: on the run's TQtCanvas with the paint box's
+/// font. Starts the Qt application. One formula at a time uses the canvas.
 class TPaintBoxFormula {
 public:
   /// Builds the tree of \p Parser's postfix unless its status is fatal. With \p Record, every
@@ -39,10 +32,10 @@ public:
   explicit TPaintBoxFormula(const TExprParser &Parser, bool Record = false);
   TPaintBoxFormula(const TPaintBoxFormula &) = delete;
   TPaintBoxFormula &operator=(const TPaintBoxFormula &) = delete;
-  ~TPaintBoxFormula();
+  ~TPaintBoxFormula() = default;
 
   /// The root exactly as the builder left it, before the move by the margin.
-  [[nodiscard]] const TGDIRepr &Root() const { return FRoot; }
+  [[nodiscard]] const TElement &Root() const { return FLayout.Root(); }
   /// Moves the tree by the margin, once; the picture is then Width x Height.
   void PlaceInMargin();
   /// The extent of the placed tree with the margin on every side.
@@ -59,7 +52,7 @@ public:
 private:
   TQtCanvas &FCanvas; ///< The run's one canvas.
   std::optional<TRecordingCanvas> FRecorder;
-  TGDIRepr FRoot;
+  TFormulaLayout FLayout;
   bool FPlaced = false;
 };
 

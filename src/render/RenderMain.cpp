@@ -2,9 +2,8 @@
 // argument or one per line of standard input.
 #include "render/Formats.h"
 
-#include "language/ConfigFile.h"
-#include "language/FuncOper.h"
 #include "language/ITParser.h"
+#include "language/NameTablesScope.h"
 #include "platform/RunTime.h"
 
 #include <CLI/CLI.hpp>
@@ -40,25 +39,11 @@ int UsageError(std::string Message) {
   return exUsage;
 }
 
-// Loads the name tables for one run and frees them on every way out.
-class TNameTablesScope {
-public:
-  explicit TNameTablesScope(const TRenderOptions &Options) {
-    LoadNameTables(Options.ConfigPath); // an unreadable file is silently no file
-    RegisterVariables(Options.Variables);
-  }
-  TNameTablesScope(const TNameTablesScope &) = delete;
-  TNameTablesScope &operator=(const TNameTablesScope &) = delete;
-  ~TNameTablesScope() { FreeNameTables(); }
-};
-
 // Translates one formula as the dialog does and writes it in the chosen format.
 int RenderFormula(std::string_view Text, const TRenderOptions &Options, TFormatWriter Write,
                   std::ostream &Out) {
   TExprParser Parser;
-  Parser.Scan(Text);
-  if (!Parser.IsFatal())
-    Parser.Translate();
+  TranslateFormula(Parser, Text);
   Write(TFormulaResult{Text, Parser, Options}, Out);
   const int Status = ExitStatusOf(Parser);
   Parser.Done();
@@ -142,7 +127,8 @@ int main(int argc, char **argv) {
   }
   std::ostream &Out = File.is_open() ? File : std::cout;
 
-  const TNameTablesScope Tables(Options);
+  // An unreadable configuration file is silently no file.
+  const TNameTablesScope Tables(Options.ConfigPath, Options.Variables);
   const int Status = Formula ? RenderFormula(*Formula, Options, Write, Out)
                              : RenderLines(std::cin, Options, Write, Out);
   Out.flush();

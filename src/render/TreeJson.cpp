@@ -3,7 +3,7 @@
 
 #include "language/ITParser.h"
 #include "render/JsonWriter.h"
-#include "typeset/GrafRepr.h"
+#include "typeset/FormulaLayout.h"
 
 #include <cxxabi.h>
 
@@ -104,10 +104,9 @@ void WriteBuiltTree(TJsonWriter &Json, const TElement &Root) {
 }
 
 void WriteTree(TJsonWriter &Json, const TExprParser &Parser) {
-  TOwned<TElement> Root(new TElement);
-  if (!Parser.IsFatal())
-    Parser.BuildTree(Root.get());
-  WriteBuiltTree(Json, *Root);
+  TFormulaLayout Layout(nullptr);
+  Layout.Build(Parser);
+  WriteBuiltTree(Json, Layout.Root());
 }
 
 } // namespace zelmora

@@ -14,19 +14,6 @@
 
 namespace zelmora {
 
-namespace {
-
-/// Makes Root the measuring root for one build, also when an exception leaves it.
-class TBuildScope {
-public:
-  explicit TBuildScope(TElement *Root) { BuildRoot = Root; }
-  ~TBuildScope() { BuildRoot = nullptr; }
-  TBuildScope(const TBuildScope &) = delete;
-  TBuildScope &operator=(const TBuildScope &) = delete;
-};
-
-} // namespace
-
 static bool IsNameElement(const TElement *E) {
   return dynamic_cast<const TNameElement *>(E) != nullptr ||
          dynamic_cast<const TFunctionNameElement *>(E) != nullptr;
@@ -126,7 +113,7 @@ static TElement *MakeElement(TElement &Root, std::span<const TPostfixItem> Items
 TElement *BuildElementTree(TElement *Root, std::span<const TPostfixItem> Items) {
   if (Root == nullptr)
     return nullptr;
-  TBuildScope Scope(Root);
+  const TBuildRootScope Scope(Root);
   for (size_t Pos = 0; Pos < Items.size() && Items[Pos].Kind != tkEnd; ++Pos)
     Root->Insert(MakeElement(*Root, Items, Pos));
   return Root;

@@ -3,8 +3,7 @@
 #define ZELMORA_TESTS_DIALOG_FORMFIXTURE_H
 
 #include "dialog/FmlUnit.h"
-#include "language/ConfigFile.h"
-#include "language/FuncOper.h"
+#include "language/NameTablesScope.h"
 #include "platform/qt/CodePage.h"
 
 #include <QLabel>
@@ -20,15 +19,8 @@ namespace zelmora {
 
 class FormFixture : public testing::Test {
 protected:
-  void SetUp() override {
-    LoadNameTables("");
-    RegisterVariables("X");
-    Form = std::make_unique<TFmlForm>();
-  }
-  void TearDown() override {
-    Form.reset();
-    FreeNameTables();
-  }
+  void SetUp() override { Form = std::make_unique<TFmlForm>(); }
+  void TearDown() override { Form.reset(); }
 
   /// Sets the formula, shows the form and lets it paint once.
   void Open(const QString &Text, int32_t MaxLen = 255) {
@@ -48,6 +40,7 @@ protected:
   QLabel *Status() const { return Child<QLabel>("StatusLine"); }
   QWidget *PaintBox() const { return Child<QWidget>("FormulaPaintBox"); }
 
+  const TNameTablesScope Tables{"", "X"};
   std::unique_ptr<TFmlForm> Form;
 };
 

@@ -2,6 +2,7 @@
 #include "language/ConfigFile.h"
 
 #include "language/FuncOper.h"
+#include "language/NameTablesScope.h"
 
 #include <gtest/gtest.h>
 
@@ -19,22 +20,6 @@ using namespace zelmora;
 namespace {
 
 const std::string ConfigDir = ZELMORA_FIXTURES "/config/";
-
-// Loads the tables from one configuration file for one test and frees them after it;
-// SyntaxHighlight gets back the value it had.
-class TConfigGuard {
-public:
-  explicit TConfigGuard(const std::string &Path) { LoadNameTables(Path); }
-  TConfigGuard(const TConfigGuard &) = delete;
-  TConfigGuard &operator=(const TConfigGuard &) = delete;
-  ~TConfigGuard() {
-    FreeNameTables();
-    SyntaxHighlight = SavedHighlight;
-  }
-
-private:
-  bool SavedHighlight = SyntaxHighlight;
-};
 
 // The full stored count of Name, or nothing when the name is not in the table.
 std::optional<int32_t> StoredCount(const std::string &Name) {
@@ -56,9 +41,19 @@ constexpr int32_t BuiltInCount = 11;
 
 } // namespace
 
-TEST(ConfigFileTest, SectionsInAnyCaseWithComments) {
+// A configuration file's SYNTAX line outlives its tables: each test gives SyntaxHighlight back
+// the value it found.
+class ConfigFileTest : public testing::Test {
+protected:
+  ~ConfigFileTest() override { SyntaxHighlight = FSavedHighlight; }
+
+private:
+  const bool FSavedHighlight = SyntaxHighlight;
+};
+
+TEST_F(ConfigFileTest, SectionsInAnyCaseWithComments) {
   SyntaxHighlight = true;
-  TConfigGuard Config(ConfigDir + "sections.cfg");
+  const TNameTablesScope Tables(ConfigDir + "sections.cfg");
   const struct {
     const char *Name;
     std::optional<int32_t> Count;
@@ -86,8 +81,8 @@ TEST(ConfigFileTest, SectionsInAnyCaseWithComments) {
   EXPECT_FALSE(SyntaxHighlight);
 }
 
-TEST(ConfigFileTest, CountsInEveryNotation) {
-  TConfigGuard Config(ConfigDir + "counts.cfg");
+TEST_F(ConfigFileTest, CountsInEveryNotation) {
+  const TNameTablesScope Tables(ConfigDir + "counts.cfg");
   const struct {
     const char *Name;
     int32_t Count;
@@ -107,38 +102,38 @@ TEST(ConfigFileTest, CountsInEveryNotation) {
   EXPECT_EQ(NameTable->Count, BuiltInCount + 19) << "lines with an empty name are skipped";
 }
 
-TEST(ConfigFileTest, CrLfLineEnds) {
+TEST_F(ConfigFileTest, CrLfLineEnds) {
   SyntaxHighlight = true;
-  TConfigGuard Config(ConfigDir + "crlf.cfg");
+  const TNameTablesScope Tables(ConfigDir + "crlf.cfg");
   EXPECT_EQ(StoredCount("CR"), 2);
   EXPECT_TRUE(IsOperatorWord("DIV"));
   EXPECT_FALSE(SyntaxHighlight);
 }
 
-TEST(ConfigFileTest, FilesThatAddNothing) {
+TEST_F(ConfigFileTest, FilesThatAddNothing) {
   for (const std::string &Path : {ConfigDir + "no-headers.cfg", ConfigDir + "missing.cfg",
                                   ConfigDir /* a folder: opened, but reading fails */}) {
     SCOPED_TRACE(Path);
     SyntaxHighlight = true;
-    TConfigGuard Config(Path);
+    const TNameTablesScope Tables(Path);
     EXPECT_EQ(NameTable->Count, BuiltInCount);
     EXPECT_EQ(OperatorTable->Count, 0);
     EXPECT_TRUE(SyntaxHighlight);
   }
 }
 
-TEST(ConfigFileTest, LongLinesAndOddBytes) {
+TEST_F(ConfigFileTest, LongLinesAndOddBytes) {
   const std::string Long(300, 'L');
   const std::string Path = TempFile("odd.cfg", "[FUNCTIONS]\n   " + Long + "\n[OPERATORS]\nA" +
                                                    std::string(1, '\0') + "B\nC\rD\n");
-  TConfigGuard Config(Path);
+  const TNameTablesScope Tables(Path);
   EXPECT_EQ(StoredCount(Long.substr(0, 255)), 0) << "the first 255 characters after the blanks";
   EXPECT_TRUE(IsOperatorWord(std::string("A\0B", 3)));
   EXPECT_TRUE(IsOperatorWord("C\rD")) << "a CR inside a line is an ordinary byte";
   std::remove(Path.c_str());
 }
 
-TEST(ConfigFileTest, SyntaxSetting) {
+TEST_F(ConfigFileTest, SyntaxSetting) {
   const struct {
     const char *Line;
     std::optional<bool> Highlight; // nothing: unchanged
@@ -168,7 +163,7 @@ TEST(ConfigFileTest, SyntaxSetting) {
   SyntaxHighlight = Saved;
 }
 
-TEST(ConfigFileTest, LaterSyntaxLineDecidesAndTheValueOutlivesTheTables) {
+TEST_F(ConfigFileTest, LaterSyntaxLineDecidesAndTheValueOutlivesTheTables) {
   const std::string Path = TempFile("twice.cfg", "[SETTINGS]\nsyntax = off\nsyntax = on\n");
   const bool Saved = SyntaxHighlight;
   SyntaxHighlight = false;
@@ -182,9 +177,9 @@ TEST(ConfigFileTest, LaterSyntaxLineDecidesAndTheValueOutlivesTheTables) {
   std::remove(Path.c_str());
 }
 
-TEST(ConfigFileTest, OperatorWordsWinOverFunctions) {
+TEST_F(ConfigFileTest, OperatorWordsWinOverFunctions) {
   const std::string Path = TempFile("word.cfg", "[OPERATORS]\nsin\n[FUNCTIONS]\nmod 2\n");
-  TConfigGuard Config(Path);
+  const TNameTablesScope Tables(Path);
   EXPECT_TRUE(IsOperatorWord("SIN"));
   EXPECT_TRUE(IsKnownName("MOD")) << "both tables hold it; the translator asks for words first";
   std::remove(Path.c_str());

@@ -11,7 +11,6 @@
 #include <string>
 
 using namespace zelmora;
-using zelmora::test::TNameTablesGuard;
 
 namespace {
 
@@ -25,7 +24,7 @@ std::string TableNames() {
 } // namespace
 
 TEST(FuncOperTest, BuiltInNamesAndTheirCounts) {
-  TNameTablesGuard Tables("");
+  const TNameTablesScope Tables("", "");
   EXPECT_EQ(TableNames(), "ABS ARCTAN COS EXP FRAC INT LN PI SIN SQR SQRT ");
   const struct {
     const char *Name;
@@ -56,7 +55,7 @@ TEST(FuncOperTest, RegisterVariables) {
   };
   for (const auto &Row : Rows) {
     SCOPED_TRACE(Row.List);
-    TNameTablesGuard Tables("");
+    const TNameTablesScope Tables("", "");
     const std::string BuiltIns = TableNames();
     RegisterVariables(Row.List);
     std::string Added;
@@ -73,7 +72,7 @@ TEST(FuncOperTest, RegisterVariables) {
 }
 
 TEST(FuncOperTest, ArgCountIsReportedInItsLowByte) {
-  TNameTablesGuard Tables("");
+  const TNameTablesScope Tables("", "");
   const struct {
     const char *Name;
     int32_t Count;
@@ -87,7 +86,8 @@ TEST(FuncOperTest, ArgCountIsReportedInItsLowByte) {
 }
 
 TEST(FuncOperTest, EarliestEntryWins) {
-  TNameTablesGuard Tables("", {"MOD"});
+  const TNameTablesScope Tables("", "");
+  AddOperatorWord("MOD");
   EXPECT_FALSE(AddName("SIN", 2)) << "a present name is not taken (and freed, not leaked)";
   EXPECT_EQ(NameArgCount("SIN"), 1);
   EXPECT_FALSE(AddName("", 3)) << "an empty name is never stored";
@@ -133,7 +133,7 @@ TEST(FuncOperTest, NewNameEntryKeepsAtMost255Characters) {
 }
 
 TEST(FuncOperTest, LongNamesAreStoredButNeverMatchAToken) {
-  TNameTablesGuard Tables("ABCDEFGHIJK");
+  const TNameTablesScope Tables("", "ABCDEFGHIJK");
   EXPECT_TRUE(IsKnownName("ABCDEFGHIJK"));
   EXPECT_FALSE(IsKnownName(std::string(256, 'A'))) << "longer than any stored name";
 }

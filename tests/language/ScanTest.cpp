@@ -37,7 +37,9 @@ template <class TCheck> void OnFreshAndReused(TExprParser &Reused, TCheck Check)
 } // namespace
 
 TEST(ScanTest, NormalisesClassifiesAndMarksSigns) {
-  TNameTablesGuard Tables("X", {"SHL", "DIV"});
+  const TNameTablesScope Tables("", "X");
+  AddOperatorWord("SHL");
+  AddOperatorWord("DIV");
   const struct {
     std::string Text;
     std::string Tokens;
@@ -68,7 +70,8 @@ TEST(ScanTest, NormalisesClassifiesAndMarksSigns) {
 }
 
 TEST(ScanTest, StatusesAndPositions) {
-  TNameTablesGuard Tables("X", {"SHL"});
+  const TNameTablesScope Tables("", "X");
+  AddOperatorWord("SHL");
   const struct {
     std::string Text;
     int32_t Status;
@@ -137,7 +140,7 @@ TEST(ScanTest, StatusesAndPositions) {
 }
 
 TEST(ScanTest, TokenLimit) {
-  TNameTablesGuard Tables;
+  const TNameTablesScope Tables("", "X");
   TExprParser Parser;
   Parser.Scan(Joined("1", 29, "+"));
   EXPECT_EQ(Parser.TokenCount, 58);
@@ -149,7 +152,7 @@ TEST(ScanTest, TokenLimit) {
 }
 
 TEST(ScanTest, LengthLimit) {
-  TNameTablesGuard Tables;
+  const TNameTablesScope Tables("", "X");
   // 23 numbers of 10 digits joined by "+", two of them with a blank before: 254 characters.
   std::string Text = "1234567890 +1234567890 +" + Joined("1234567890", 21, "+");
   ASSERT_EQ(Text.size(), 254u);
@@ -178,7 +181,8 @@ TEST(ScanTest, LengthLimit) {
 }
 
 TEST(ScanTest, OperatorWordsWinAndUnknownNamesAreNotFatal) {
-  TNameTablesGuard Tables("X", {"SIN"});
+  const TNameTablesScope Tables("", "X");
+  AddOperatorWord("SIN");
   TExprParser Parser;
   Parser.Scan("X SIN X");
   EXPECT_EQ(Parser.Status, 0);

@@ -61,7 +61,7 @@ void ExpectCases(const std::vector<TCase> &Cases) {
     SCOPED_TRACE(Case.Text);
     TExprParser Fresh;
     for (TExprParser *Parser : {&Fresh, &Reused}) {
-      Translate(*Parser, Case.Text);
+      TranslateFormula(*Parser, Case.Text);
       EXPECT_EQ(Parser->Status, Case.Status);
       EXPECT_EQ(Parser->ErrorPos, Case.ErrorPos);
       if (!Case.Postfix)
@@ -75,7 +75,8 @@ void ExpectCases(const std::vector<TCase> &Cases) {
 } // namespace
 
 TEST(TranslateTest, WorkedExamples) {
-  TNameTablesGuard Tables("X", {"SHL"});
+  const TNameTablesScope Tables("", "X");
+  AddOperatorWord("SHL");
   std::vector<TCase> Cases;
   for (const TWorkedExample &Example : WorkedExamples)
     Cases.push_back({Example.Text, Example.Postfix, Example.Status, Example.ErrorPos});
@@ -83,7 +84,8 @@ TEST(TranslateTest, WorkedExamples) {
 }
 
 TEST(TranslateTest, PriorityArgumentListsAndStatuses) {
-  TNameTablesGuard Tables("X Y", {"DIV"});
+  const TNameTablesScope Tables("", "X Y");
+  AddOperatorWord("DIV");
   ASSERT_TRUE(AddName("ANY", 255));
   ASSERT_TRUE(AddName("MAX", 2));
   ExpectCases({
@@ -115,7 +117,8 @@ TEST(TranslateTest, PriorityArgumentListsAndStatuses) {
 // A "+" or "-" before its operand pops nothing: the output never holds an operator before
 // its operand.
 TEST(TranslateTest, IncomingSignPopsNothing) {
-  TNameTablesGuard Tables("X Y", {"DIV"});
+  const TNameTablesScope Tables("", "X Y");
+  AddOperatorWord("DIV");
   ExpectCases({
       {"- -X", "X[0] END[0] -u -u", 0, 0},
       {"X DIV -Y", "X[0] END[0] Y[0] END[0] -u DIV", 0, 0},
@@ -126,7 +129,7 @@ TEST(TranslateTest, IncomingSignPopsNothing) {
 }
 
 TEST(TranslateTest, OutputAndStackLimits) {
-  TNameTablesGuard Tables;
+  const TNameTablesScope Tables("", "X");
   const std::string Nineteen = Joined("X", 19, "+");
   const std::string Twenty = Joined("X", 20, "+");
   const std::string FiftyEightItems = "X" + Joined("+1", 28, "");
@@ -149,7 +152,7 @@ TEST(TranslateTest, OutputAndStackLimits) {
 // Status 11 stays when a level close in the same step raises 14, and nothing is written past
 // the arrays: Tokens[0], which lies right after Postfix, is never touched.
 TEST(TranslateTest, FullOutputStaysFatal) {
-  TNameTablesGuard Tables;
+  const TNameTablesScope Tables("", "X");
   const struct {
     std::string Text;
     int ErrorPos;
@@ -183,9 +186,9 @@ TEST(TranslateTest, FullOutputStaysFatal) {
 }
 
 TEST(TranslateTest, MarksTheParenthesisThatOpensAList) {
-  TNameTablesGuard Tables;
+  const TNameTablesScope Tables("", "X");
   TExprParser Parser;
-  Translate(Parser, "SIN((X))");
+  TranslateFormula(Parser, "SIN((X))");
   ASSERT_EQ(Parser.Status, 0);
   EXPECT_EQ(Parser.Tokens[2].Arg, 1);
   EXPECT_EQ(Parser.Tokens[3].Arg, 0);
@@ -196,9 +199,9 @@ TEST(TranslateTest, MarksTheParenthesisThatOpensAList) {
 }
 
 TEST(TranslateTest, EndItemCarriesNothing) {
-  TNameTablesGuard Tables;
+  const TNameTablesScope Tables("", "X");
   TExprParser Parser;
-  Translate(Parser, "X+1");
+  TranslateFormula(Parser, "X+1");
   const TPostfixItem &End = Parser.Postfix[5];
   EXPECT_EQ(End.Kind, tkEnd);
   EXPECT_TRUE(End.Text.Empty());
@@ -208,7 +211,7 @@ TEST(TranslateTest, EndItemCarriesNothing) {
 }
 
 TEST(TranslateTest, FatalStatusOnEntryDoesNothing) {
-  TNameTablesGuard Tables;
+  const TNameTablesScope Tables("", "X");
   TExprParser Parser;
   Parser.Scan("X+1");
   Parser.Status = stExpectedOperand;

@@ -1,32 +1,16 @@
-// Test helpers for the translator: loaded name tables, and postfix written as a line.
+// Test helpers for the translator: the name tables for one test, and postfix written as a line.
 #ifndef ZELMORA_TESTS_LANGUAGE_TRANSLATORFIXTURE_H
 #define ZELMORA_TESTS_LANGUAGE_TRANSLATORFIXTURE_H
 
 #include "language/ConfigFile.h"
 #include "language/FuncOper.h"
 #include "language/ITParser.h"
+#include "language/NameTablesScope.h"
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace zelmora::test {
-
-/// Loads the built-in names, the variables \p Variables and the operator words \p Words for
-/// one test, and frees the tables at the end of it.
-class TNameTablesGuard {
-public:
-  explicit TNameTablesGuard(std::string_view Variables = "X",
-                            std::initializer_list<std::string_view> Words = {}) {
-    LoadNameTables("");
-    RegisterVariables(Variables);
-    for (const std::string_view Word : Words)
-      AddOperatorWord(Word);
-  }
-  TNameTablesGuard(const TNameTablesGuard &) = delete;
-  TNameTablesGuard &operator=(const TNameTablesGuard &) = delete;
-  ~TNameTablesGuard() { FreeNameTables(); }
-};
 
 /// Postfix before its end item, as in 'SIN[1] X[0] END[0] END[1] 1 +': a name with its Arg in
 /// brackets, a call end as END with its Arg, a sign with a trailing u.
@@ -54,13 +38,6 @@ inline std::string PostfixLine(const TExprParser &Parser) {
     }
   }
   return Line;
-}
-
-/// Scan, then Translate unless the status is fatal, as the dialog does.
-inline void Translate(TExprParser &Parser, std::string_view Text) {
-  Parser.Scan(Text);
-  if (!Parser.IsFatal())
-    Parser.Translate();
 }
 
 /// Text repeated \p Count times, joined by \p Joint.

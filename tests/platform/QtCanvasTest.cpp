@@ -1,6 +1,7 @@
 // TQtCanvas pixel tests on a QImage: the classic canvas's edge rules, arcs, text background,
 // and measuring without a painter.
 #include "platform/qt/QtCanvas.h"
+#include "platform/qt/FormLook.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -15,12 +16,6 @@
 using namespace zelmora;
 
 namespace {
-
-QFont PaintBoxFont() {
-  QFont F("Times New Roman");
-  F.setPixelSize(21);
-  return F;
-}
 
 class QtCanvasTest : public testing::Test {
 protected:

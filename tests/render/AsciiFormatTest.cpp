@@ -1,6 +1,8 @@
 // Tests of the ascii format: golden pictures drawn through the canvas element on the grid.
 #include "render/Golden.h"
 
+#include "language/ITParser.h"
+#include "language/NameTablesScope.h"
 #include "render/Formats.h"
 
 #include <cstdio>
@@ -28,7 +30,7 @@ const TPicture Pictures[] = {
 
 std::string Picture(std::string_view Formula) {
   TExprParser Parser;
-  Translate(Parser, Formula);
+  TranslateFormula(Parser, Formula);
   const TRenderOptions Options;
   std::ostringstream Out;
   WriteAscii(TFormulaResult{Formula, Parser, Options}, Out);
@@ -41,7 +43,10 @@ std::string GoldenPath(const char *Name) {
 
 } // namespace
 
-class AsciiFormatTest : public TNameTablesTest {};
+class AsciiFormatTest : public testing::Test {
+protected:
+  const TNameTablesScope Tables{"", "X A B C"};
+};
 
 TEST_F(AsciiFormatTest, GoldenPictures) {
   for (const TPicture &P : Pictures) {

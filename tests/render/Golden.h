@@ -1,10 +1,6 @@
-// Golden files in tests/fixtures, and formulas translated as the renderer translates them.
+// Golden files in tests/fixtures.
 #ifndef ZELMORA_TESTS_RENDER_GOLDEN_H
 #define ZELMORA_TESTS_RENDER_GOLDEN_H
-
-#include "language/ConfigFile.h"
-#include "language/FuncOper.h"
-#include "language/ITParser.h"
 
 #include <gtest/gtest.h>
 
@@ -30,23 +26,6 @@ inline void ExpectGolden(const std::string &Path, const std::string &Actual) {
     return;
   }
   EXPECT_EQ(Actual, ReadGolden(Path)) << "golden file " << Path;
-}
-
-/// The built-in names and the variables X, A, B and C for one test.
-class TNameTablesTest : public testing::Test {
-protected:
-  void SetUp() override {
-    LoadNameTables("");
-    RegisterVariables("X A B C");
-  }
-  void TearDown() override { FreeNameTables(); }
-};
-
-/// Scan and, unless that was fatal, Translate, as the renderer does.
-inline void Translate(TExprParser &Parser, std::string_view Text) {
-  Parser.Scan(Text);
-  if (!Parser.IsFatal())
-    Parser.Translate();
 }
 
 } // namespace zelmora

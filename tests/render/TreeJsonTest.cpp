@@ -1,6 +1,8 @@
 // Tests of the json format's tree: golden trees with the character-cell defaults.
 #include "render/Golden.h"
 
+#include "language/ITParser.h"
+#include "language/NameTablesScope.h"
 #include "render/JsonWriter.h"
 #include "render/TreeJson.h"
 #include "typeset/GrafRepr.h"
@@ -13,7 +15,7 @@ namespace {
 
 nlohmann::ordered_json Tree(std::string_view Formula) {
   TExprParser Parser;
-  Translate(Parser, Formula);
+  TranslateFormula(Parser, Formula);
   std::string Text;
   TJsonWriter Json(Text);
   WriteTree(Json, Parser);
@@ -22,7 +24,10 @@ nlohmann::ordered_json Tree(std::string_view Formula) {
 
 } // namespace
 
-class TreeJsonTest : public TNameTablesTest {};
+class TreeJsonTest : public testing::Test {
+protected:
+  const TNameTablesScope Tables{"", "X A B C"};
+};
 
 TEST_F(TreeJsonTest, GoldenTrees) {
   struct TCase {

@@ -23,17 +23,11 @@ TElement *Leaf(std::string_view Text) {
   return E;
 }
 
-/// Sets BuildRoot for one scope.
-struct TBuilding {
-  explicit TBuilding(TElement *Root) { BuildRoot = Root; }
-  ~TBuilding() { BuildRoot = nullptr; }
-};
-
 } // namespace
 
 TEST(GrafReprTest, CharacterCellDefaults) {
   TElement Root;
-  TBuilding Building(&Root);
+  const TBuildRootScope Building(&Root);
   TOwned<TElement> Loose(new TElement);
   EXPECT_EQ(Loose->TextWidth("SIN", ekFunctionName), 3);
   EXPECT_EQ(Loose->TextHeight("SIN", ekFunctionName), 1);
@@ -55,7 +49,7 @@ TEST(GrafReprTest, LooseElementsMeasureThroughBuildRoot) {
   TWide Root;
   TOwned<TElement> Loose(new TElement);
   {
-    TBuilding Building(&Root);
+    const TBuildRootScope Building(&Root);
     EXPECT_EQ(Loose->TextWidth("AB", ekName), 20);
   }
   EXPECT_EQ(Loose->TextWidth("AB", ekName), 2);
@@ -180,7 +174,7 @@ TEST(GrafReprTest, BracketingAGroupMovesTheChildrenAndWidensTheBox) {
 
 TEST(GrafReprTest, UnbracketWithoutParenthesesOnlyRestoresPriority) {
   TElement Root;
-  TBuilding Building(&Root);
+  const TBuildRootScope Building(&Root);
   TOwned<TElement> E(Leaf("AB"));
   E->Priority = 3;
   E->SavedPriority = 5;
@@ -193,7 +187,7 @@ TEST(GrafReprTest, UnbracketWithoutParenthesesOnlyRestoresPriority) {
 // no box to enclose and keeps its width.
 TEST(GrafReprTest, BracketingLeaves) {
   TElement Root;
-  TBuilding Building(&Root);
+  const TBuildRootScope Building(&Root);
   TOwned<TElement> Text(Leaf("AB"));
   Text->SetBracketed(true);
   EXPECT_EQ(Text->Width, 4);
@@ -225,7 +219,7 @@ TEST(GrafReprTest, DrawingAnEmptyElementDrawsNothingNotEvenParentheses) {
 
 TEST(GrafReprTest, DrawingPrimitivesOfALooseElementGoNowhere) {
   TDrawLog Root;
-  TBuilding Building(&Root);
+  const TBuildRootScope Building(&Root);
   TOwned<TElement> Loose(Leaf("A"));
   Loose->Draw();
   EXPECT_TRUE(Root.Calls.empty());

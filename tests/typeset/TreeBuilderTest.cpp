@@ -5,6 +5,7 @@
 #include "language/ConfigFile.h"
 #include "language/FuncOper.h"
 #include "language/ITParser.h"
+#include "language/NameTablesScope.h"
 #include "typeset/BuiltTree.h"
 #include "typeset/DrawLog.h"
 
@@ -199,12 +200,9 @@ void ExpectSameTree(const TElement &Actual, const TElement &Expected) {
 // The translator's postfix, handed on by BuildTree, gives the trees of the hand-written postfix.
 class TranslatedTreeTest : public testing::Test {
 protected:
-  void SetUp() override {
-    LoadNameTables("");
-    RegisterVariables("X A B C");
-    ASSERT_TRUE(AddOperatorWord("XOR"));
-  }
-  void TearDown() override { FreeNameTables(); }
+  void SetUp() override { ASSERT_TRUE(AddOperatorWord("XOR")); }
+
+  const TNameTablesScope Tables{"", "X A B C"};
 };
 
 TEST_F(TranslatedTreeTest, SameTreesAsTheHandWrittenPostfix) {

@@ -8,7 +8,7 @@
 #define ZELMORA_DIALOG_FMLUNIT_H
 
 #include "containers/ShortString.h"
-#include "typeset/GDIRepr.h"
+#include "typeset/FormulaLayout.h"
 
 #include <QDialog>
 #include <QString>
@@ -73,7 +73,7 @@ public:
   [[nodiscard]] std::string Formula() const;
 
   /// The root of the tree drawn last.
-  [[nodiscard]] const TGDIRepr &Root() const { return FRoot; }
+  [[nodiscard]] const TElement &Root() const { return FLayout.Root(); }
   [[nodiscard]] bool FirstPaint() const { return FFirstPaint; }
   [[nodiscard]] bool FirstBuild() const { return FFirstBuild; }
   [[nodiscard]] const char *HelpFileName() const { return FHelpFileName; }
@@ -109,7 +109,7 @@ private:
   std::unique_ptr<TQtCanvas> FCanvas; ///< The paint box's canvas, kept between paints.
   TSystemMenu *FSystemMenu = nullptr; ///< Owned by the form as a QObject child.
   TBarGuard *FBarGuard = nullptr;     ///< The edit's validator, owned by the edit.
-  TGDIRepr FRoot{nullptr};
+  TFormulaLayout FLayout;             ///< The formula's tree (FRoot), on FCanvas.
   bool FFirstPaint = true;
   bool FFirstBuild = true;
   char FHelpFileName[256] = {};

@@ -99,6 +99,10 @@ public:
   TElement *BuildTree(TElement *Root) const;
 };
 
+/// The translation of a formula text: \p Parser's Scan of \p Text, then its Translate unless
+/// Scan's status is fatal.
+void TranslateFormula(TExprParser &Parser, std::string_view Text);
+
 } // namespace zelmora
 
 #endif

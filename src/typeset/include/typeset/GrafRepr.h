@@ -123,6 +123,16 @@ public:
 /// times. Only one tree is built at a time, on the user-interface thread.
 extern TElement *BuildRoot;
 
+/// Makes \p Root the BuildRoot for one scope and nil again when the scope is left, an exception
+/// included.
+class TBuildRootScope {
+public:
+  explicit TBuildRootScope(TElement *Root) { BuildRoot = Root; }
+  TBuildRootScope(const TBuildRootScope &) = delete;
+  TBuildRootScope &operator=(const TBuildRootScope &) = delete;
+  ~TBuildRootScope() { BuildRoot = nullptr; }
+};
+
 } // namespace zelmora
 
 #endif

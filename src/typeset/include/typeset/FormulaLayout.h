@@ -1,0 +1,63 @@
+// TFormulaLayout: the element tree of one formula on a canvas, placed at a margin, measured and
+// drawn.
+//
+// The dialog's paint box, the renderer, the benchmarks, the fuzzers and the tests all lay a
+// formula out through this one class, so that each of them shows the tree the others show.
+#ifndef ZELMORA_TYPESET_FORMULALAYOUT_H
+#define ZELMORA_TYPESET_FORMULALAYOUT_H
+
+#include "language/ItpTypes.h"
+#include "typeset/GrafRepr.h"
+
+#include <cstdint>
+#include <span>
+
+namespace zelmora {
+
+class TCanvas;
+class TExprParser;
+
+/// The room the paint box leaves left of and above a formula: the tree is moved by it.
+inline constexpr int32_t FormulaMargin = 4;
+
+/// The largest right edge and the largest bottom edge over a tree.
+struct TExtent {
+  int32_t Right = 0;
+  int32_t Bottom = 0;
+};
+
+/// A root and the tree built under it. It owns the tree, which it keeps from one build to the
+/// next: a build that is not made leaves the tree before it.
+class TFormulaLayout {
+public:
+  /// A root that measures and draws on \p Canvas (a TGDIRepr; the canvas is not owned); with
+  /// nil, a plain TElement root with the character-cell defaults.
+  explicit TFormulaLayout(TCanvas *Canvas);
+  TFormulaLayout(const TFormulaLayout &) = delete;
+  TFormulaLayout &operator=(const TFormulaLayout &) = delete;
+  ~TFormulaLayout();
+
+  /// Clears the root (Reset) and gives it back its canvas, then, unless \p Parser's status is
+  /// fatal, builds the tree of its postfix under it (BuildTree).
+  void Build(const TExprParser &Parser);
+  /// Clears the root as Build does, then builds the tree of \p Items (the first item at index
+  /// 0) under it.
+  void Build(std::span<const TPostfixItem> Items);
+  /// Moves the whole tree by \p Margin to the right and down.
+  void PlaceAtMargin(int32_t Margin = FormulaMargin);
+  /// The tree's extent (GetExtent), with no minimum.
+  [[nodiscard]] TExtent Extent() const;
+  /// Draws the tree on the canvas as it stands.
+  void Draw() const;
+
+  /// The root: the formula's element is its child, when the build made one.
+  [[nodiscard]] const TElement &Root() const { return *FRoot; }
+
+private:
+  TCanvas *FCanvas;
+  TOwned<TElement> FRoot;
+};
+
+} // namespace zelmora
+
+#endif
