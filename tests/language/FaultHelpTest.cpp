@@ -10,11 +10,10 @@
 #include <vector>
 
 using namespace zelmora;
-using zelmora::test::TNameTablesGuard;
-using zelmora::test::Translate;
 
 TEST(FaultHelpTest, NamesTheFaultOfStatus6And14) {
-  const TNameTablesGuard Tables("X", {"MOD"});
+  const TNameTablesScope Tables("", "X");
+  AddOperatorWord("MOD");
   AddName("MAX", 2);
   AddName("ANY", 255);
   const struct {
@@ -40,7 +39,7 @@ TEST(FaultHelpTest, NamesTheFaultOfStatus6And14) {
   for (const auto &Row : Cases) {
     SCOPED_TRACE(Row.Text);
     TExprParser Parser;
-    Translate(Parser, Row.Text);
+    TranslateFormula(Parser, Row.Text);
     ASSERT_EQ(Parser.Status, Row.Status);
     const TFaultHelp Help = FaultHelpOf(Parser);
     EXPECT_EQ(Help.Name, Row.Name);

@@ -9,7 +9,6 @@
 #include <vector>
 
 using namespace zelmora;
-using zelmora::test::TNameTablesGuard;
 
 namespace {
 
@@ -27,8 +26,10 @@ std::vector<std::string> Described(const std::vector<TNameRow> &Rows) {
 // which stays the function) and two operator words.
 class NameListTest : public testing::Test {
 protected:
-  TNameTablesGuard Tables{"y, Sin; x w", {"MOD", "SHL"}};
+  const TNameTablesScope Tables{"", "y, Sin; x w"};
   void SetUp() override {
+    AddOperatorWord("MOD");
+    AddOperatorWord("SHL");
     AddName("MAX", 2);
     AddName("SUM", 255);
     AddName("E", 256);
