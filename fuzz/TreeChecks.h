@@ -10,6 +10,7 @@
 
 namespace zelmora {
 
+class TElement;
 class TFormulaLayout;
 
 /// Builds with \p Build the tree of \p Items (the first item at index 0) in a layout on

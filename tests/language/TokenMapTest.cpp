@@ -33,7 +33,7 @@ std::string Partners(const TTokenMap &Map) {
 } // namespace
 
 TEST(TokenMapTest, PositionsAndPartners) {
-  const TNameTablesGuard Names;
+  const TNameTablesScope Names("", "X");
   struct TCase {
     const char *Formula;
     const char *ByPosition;

@@ -58,7 +58,9 @@ public:
 
 class ElementSpansTest : public testing::Test {
 protected:
-  const test::TNameTablesGuard Names{"X A B C", {"XOR"}};
+  void SetUp() override { AddOperatorWord("XOR"); }
+
+  const TNameTablesScope Names{"", "X A B C"};
 };
 
 const char *const TestFormula = "sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)";
