@@ -6,7 +6,7 @@
 #include "export/NothingToExport.h"
 #include "export/Speech.h"
 #include "language/ITParser.h"
-#include "typeset/GrafRepr.h"
+#include "typeset/FormulaLayout.h"
 
 #include <iostream>
 
@@ -17,15 +17,15 @@ namespace zelmora {
 // standard error says why.
 template <class TExporter>
 static void WriteExported(const TFormulaResult &Result, std::ostream &Out, TExporter Export) {
-  TOwned<TElement> Root(new TElement);
-  if (!Result.Parser.IsFatal())
-    Result.Parser.BuildTree(Root.get());
-  const std::string_view Problem = NothingToExport(Result.Parser.Status, *Root);
+  TFormulaLayout Layout(nullptr);
+  Layout.Build(Result.Parser);
+  const TElement &Root = Layout.Root();
+  const std::string_view Problem = NothingToExport(Result.Parser.Status, Root);
   if (!Problem.empty())
     std::cerr << "zelmora-render: nothing to export from \"" << Result.Text << "\": " << Problem
               << '\n';
   else
-    Out << Export(*Root);
+    Out << Export(Root);
   Out << '\n';
 }
 

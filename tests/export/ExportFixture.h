@@ -5,8 +5,9 @@
 
 #include "language/FuncOper.h"
 #include "language/ITParser.h"
+#include "language/NameTablesScope.h"
 #include "platform/RecordingCanvas.h"
-#include "typeset/GDIRepr.h"
+#include "typeset/FormulaLayout.h"
 
 #include <functional>
 #include <string>
@@ -20,43 +21,35 @@ namespace zelmora::test {
 class TExportNames {
 public:
   TExportNames() {
-    CreateNameTables();
-    RegisterVariables("X Y ALPHA X_1");
     AddName("F", 2);
     AddName("LOG", 1);
     for (const std::string_view Word : {"MOD", "SHL", "DIV"})
       AddOperatorWord(Word);
   }
-  TExportNames(const TExportNames &) = delete;
-  TExportNames &operator=(const TExportNames &) = delete;
-  ~TExportNames() { FreeNameTables(); }
+
+private:
+  const TNameTablesScope FTables{"", "X Y ALPHA X_1"};
 };
 
 /// Translates \p Text and, unless the status is fatal, builds its tree; then calls \p Use
 /// with the status and the root, twice: under a plain root with the character-cell defaults,
-/// and under a canvas element measured by a recording canvas and moved by the paint box's
+/// and under a canvas element measured by a recording canvas and placed at the paint box's
 /// margin, as the dialog lays it out. An export reads no geometry, so both give the same.
 inline void ForEachLayout(std::string_view Text,
                           const std::function<void(int32_t Status, const TElement &Root)> &Use) {
   TExprParser Parser;
-  Parser.Scan(Text);
-  if (!Parser.IsFatal())
-    Parser.Translate();
+  TranslateFormula(Parser, Text);
   {
-    TElement Plain;
-    if (!Parser.IsFatal())
-      Parser.BuildTree(&Plain);
-    Use(Parser.Status, Plain);
-    Plain.Done();
+    TFormulaLayout Plain(nullptr);
+    Plain.Build(Parser);
+    Use(Parser.Status, Plain.Root());
   }
   {
     TRecordingCanvas Canvas;
-    TGDIRepr Drawn(&Canvas);
-    if (!Parser.IsFatal())
-      Parser.BuildTree(&Drawn);
-    Drawn.MoveBy(4, 4);
-    Use(Parser.Status, Drawn);
-    Drawn.Done();
+    TFormulaLayout Drawn(&Canvas);
+    Drawn.Build(Parser);
+    Drawn.PlaceAtMargin();
+    Use(Parser.Status, Drawn.Root());
   }
   Parser.Done();
 }

@@ -204,7 +204,7 @@ std::string TablesText() {
 
 // A file is read into the tables at once, not line by line; the tables must end exactly as the
 // line handlers make them: the first of equal names wins, the built-in names keep their counts.
-TEST(ConfigFileTest, ReadingAFileAddsWhatItsLinesAdd) {
+TEST_F(ConfigFileTest, ReadingAFileAddsWhatItsLinesAdd) {
   std::mt19937 Random(7);
   const auto Pick = [&](int Bound) { return static_cast<int>(Random() % Bound); };
   const char *Headers[] = {"[FUNCTIONS]", "[operators]", "[Settings]", "[ FUNCTIONS ]"};
@@ -234,7 +234,7 @@ TEST(ConfigFileTest, ReadingAFileAddsWhatItsLinesAdd) {
 
   std::string LineByLine;
   {
-    TConfigGuard Tables("");
+    const TNameTablesScope Tables("");
     enum { None, Functions, Operators, Settings } Section = None;
     std::istringstream Lines(File);
     for (std::string Line; std::getline(Lines, Line);) {
@@ -257,7 +257,7 @@ TEST(ConfigFileTest, ReadingAFileAddsWhatItsLinesAdd) {
     LineByLine = TablesText();
   }
   SyntaxHighlight = Saved;
-  TConfigGuard Config(Path);
+  const TNameTablesScope Config(Path);
   EXPECT_EQ(TablesText(), LineByLine);
   EXPECT_GT(NameTable->Count, 300);
   EXPECT_GT(OperatorTable->Count, 100);

@@ -5,6 +5,7 @@
 #include "language/ITParser.h"
 #include "language/ItpUtils.h"
 #include "language/TranslatorFixture.h"
+#include "typeset/FormulaLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,14 @@ namespace {
 class TSpannedFormula {
 public:
   TExprParser Parser;
-  TElement Root;
+  TFormulaLayout Layout{nullptr};
+  const TElement &Root = Layout.Root();
   std::string Normalized;
 
   explicit TSpannedFormula(const std::string &Text) : Normalized(NormalizeFormula(Text)) {
-    Parser.Scan(Text);
-    Parser.Translate();
-    if (!Parser.IsFatal())
-      Parser.BuildTree(&Root);
+    TranslateFormula(Parser, Text);
+    Layout.Build(Parser);
   }
-  ~TSpannedFormula() { Root.Done(); }
   TSpannedFormula(const TSpannedFormula &) = delete;
   TSpannedFormula &operator=(const TSpannedFormula &) = delete;
 
