@@ -1,13 +1,18 @@
-# Installs the headers, the libraries and a CMake package: find_package(Zelmora) gives
-# Zelmora::core and, when built, Zelmora::dialog.
+# Installs the libraries with their public headers (each target's HEADERS file set, under
+# include/zelmora) and a CMake package: find_package(Zelmora 1.0) gives Zelmora::core and, when
+# built, Zelmora::dialog (cmake/ZelmoraConfig.cmake.in). The renderer's headers and the layers'
+# private headers belong to no file set and are not installed.
 include(CMakePackageConfigHelpers)
 
-set(ZELMORA_EXPORTED zelmora_platform zelmora_containers zelmora_language zelmora_core)
-if(TARGET zelmora_typeset)
-  list(APPEND ZELMORA_EXPORTED zelmora_typeset zelmora_export)
-endif()
+# A new library joins the package here, with every library its link interface names.
+set(ZELMORA_EXPORTED zelmora_platform zelmora_containers zelmora_language zelmora_typeset
+                     zelmora_export zelmora_core)
+set(ZELMORA_PACKAGE_HAS_DIALOG FALSE)
+set(ZELMORA_PACKAGE_COMPONENTS "core alone (built without Qt)")
 if(TARGET zelmora_dialog)
   list(APPEND ZELMORA_EXPORTED zelmora_qt zelmora_dialog)
+  set(ZELMORA_PACKAGE_HAS_DIALOG TRUE)
+  set(ZELMORA_PACKAGE_COMPONENTS "core and dialog")
 endif()
 install(TARGETS ${ZELMORA_EXPORTED} EXPORT ZelmoraTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
