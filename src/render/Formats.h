@@ -22,6 +22,7 @@ struct TRenderOptions {
   std::string OutputPath;       ///< -o FILE; empty for standard output.
   std::string Variables = "X";  ///< The variable names handed to RegisterVariables.
   std::string ConfigPath;       ///< The configuration file; empty with --no-config.
+  int Scale = 1;                ///< --scale: device pixels per unit of png and svg, 1 to 8.
 };
 
 /// One formula after Scan and, unless Scan's status was fatal, Translate.
@@ -64,9 +65,11 @@ void WriteMathMl(const TFormulaResult &Result, std::ostream &Out);
 /// nothing to export.
 void WriteSpeech(const TFormulaResult &Result, std::ostream &Out);
 /// svg: the formula drawn as the dialog's paint box draws it (its font, a margin of 4 on every
-/// side, a white background), one unit to the pixel; the margins alone when no tree is built.
+/// side, a white background), one unit to the pixel, N with --scale N; the margins alone when
+/// no tree is built.
 void WriteSvg(const TFormulaResult &Result, std::ostream &Out);
-/// png: the same drawing as a PNG image.
+/// png: the same drawing as a PNG image. With --scale N it is N times as large, drawn for the
+/// finer grid: text rendered at that size, bars and strokes N pixels wide.
 void WritePng(const TFormulaResult &Result, std::ostream &Out);
 /// trace: every canvas call of the layout and the drawing, one line each as the recording
 /// canvas logs them, then an empty line.

@@ -73,12 +73,14 @@ int32_t TPaintBoxFormula::Width() const { return FLayout.Extent().Right + Formul
 
 int32_t TPaintBoxFormula::Height() const { return FLayout.Extent().Bottom + FormulaMargin; }
 
-void TPaintBoxFormula::Paint(QPaintDevice &Device) {
+void TPaintBoxFormula::Paint(QPaintDevice &Device, int32_t StrokeWidth) {
   QPainter Painter(&Device);
   Painter.fillRect(QRect(0, 0, Width(), Height()), Qt::white);
+  FCanvas.SetStrokeWidth(StrokeWidth);
   FCanvas.SetPainter(&Painter);
   DrawTree();
   FCanvas.SetPainter(nullptr);
+  FCanvas.SetStrokeWidth(1);
 }
 
 // The canvas gets the paint box's state as the dialog hands it over before a paint.

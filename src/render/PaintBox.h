@@ -41,8 +41,9 @@ public:
   /// The extent of the placed tree with the margin on every side.
   [[nodiscard]] int32_t Width() const;
   [[nodiscard]] int32_t Height() const;
-  /// Paints the placed tree on \p Device over a white background.
-  void Paint(QPaintDevice &Device);
+  /// Paints the placed tree on \p Device over a white background, arcs and slanted lines
+  /// \p StrokeWidth device pixels wide (the device's pixels per unit, for strokes of one weight).
+  void Paint(QPaintDevice &Device, int32_t StrokeWidth = 1);
   /// Draws the tree through the canvas as the paint box does (font style regular, black pen,
   /// white brush), on the painter the canvas has, or on none.
   void DrawTree();

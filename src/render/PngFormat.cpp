@@ -11,11 +11,15 @@ namespace zelmora {
 void WritePng(const TFormulaResult &Result, std::ostream &Out) {
   TPaintBoxFormula Formula(Result.Parser);
   Formula.PlaceInMargin();
-  QImage Image(Formula.Width(), Formula.Height(), QImage::Format_RGB32);
-  constexpr int DotsPerMeter = 3780; // 96 dots per inch, as the screen's pixels
+  // N pixels per unit: the text is rendered for the finer grid, not enlarged afterwards, and
+  // the picture keeps its printed size.
+  const int Scale = Result.Options.Scale;
+  QImage Image(Formula.Width() * Scale, Formula.Height() * Scale, QImage::Format_RGB32);
+  Image.setDevicePixelRatio(Scale);
+  const int DotsPerMeter = 3780 * Scale; // 96 dots per inch, as the screen's pixels, per unit
   Image.setDotsPerMeterX(DotsPerMeter);
   Image.setDotsPerMeterY(DotsPerMeter);
-  Formula.Paint(Image);
+  Formula.Paint(Image, Scale);
   QBuffer Bytes;
   Bytes.open(QIODevice::WriteOnly);
   Image.save(&Bytes, "PNG");

@@ -98,6 +98,10 @@ int main(int argc, char **argv) {
   App.add_option("--metrics", Options.Metrics, "Measuring: character cells or the paint-box font")
       ->check(CLI::IsMember({"cell", "font"}))
       ->default_str("cell");
+  auto *Scale = App.add_option("--scale", Options.Scale, "png and svg: device pixels per unit")
+                    ->check(CLI::Range(1, 8))
+                    ->type_name("N")
+                    ->default_str("1");
   App.add_option("-o", Options.OutputPath, "Write to FILE instead of standard output")
       ->type_name("FILE");
   App.add_option("FORMULA", Formula, "The formula; put -- before one that begins with -")
@@ -110,6 +114,8 @@ int main(int argc, char **argv) {
     return UsageError(std::string(Error.what()) + " (see --help)");
   }
 
+  if (Scale->count() > 0 && Options.Format != "png" && Options.Format != "svg")
+    return UsageError("--scale applies to png and svg only");
   const TFormatWriter Write = FindFormat(Options.Format);
   if (Write == nullptr)
     return UsageError("format " + Options.Format + " is not available in this build (it needs Qt)");

@@ -29,7 +29,10 @@ void WriteSvg(const TFormulaResult &Result, std::ostream &Out) {
   {
     QSvgGenerator Svg;
     Svg.setOutputDevice(&Bytes);
-    Svg.setSize(QSize(Formula.Width(), Formula.Height()));
+    // The view box stays in units and the size is N pixels per unit: the viewer scales the
+    // strokes of one unit with everything else.
+    const int Scale = Result.Options.Scale;
+    Svg.setSize(QSize(Formula.Width() * Scale, Formula.Height() * Scale));
     Svg.setViewBox(QRect(0, 0, Formula.Width(), Formula.Height()));
     Svg.setResolution(96);
     Svg.setTitle(FromCodePage(Result.Text).toHtmlEscaped());

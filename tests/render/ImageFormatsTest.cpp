@@ -196,3 +196,71 @@ TEST(ImageFormatsTest, UntranslatableFormulaGivesTheMarginsAlone) {
   EXPECT_EQ(Trace.Exit, 0);
   EXPECT_EQ(Trace.Bytes, "SetFontStyle regular\nSetBrushColor 0xFFFFFF\nSetPenColor 0x000000\n\n");
 }
+
+namespace {
+
+/// The length of the first run of ink in row \p Y, from the left.
+int FirstInkRun(const QImage &Image, int Y) {
+  int X = 0;
+  while (X < Image.width() && IsWhite(Image, X, Y))
+    ++X;
+  int Run = 0;
+  while (X + Run < Image.width() && !IsWhite(Image, X + Run, Y))
+    ++Run;
+  return Run;
+}
+
+} // namespace
+
+// --scale N draws for a grid N times as fine: N times the size, every bar N pixels thick and
+// fully inked, the arcs' strokes N pixels wide, as heavy as at scale 1.
+TEST(ImageFormatsTest, ScaledPngIsSharp) {
+  const QImage One = Png(Render("", "--format png", "1/2").Bytes);
+  const QImage Two = Png(Render("", "--format png --scale 2", "1/2").Bytes);
+  ASSERT_FALSE(One.isNull());
+  ASSERT_FALSE(Two.isNull());
+  EXPECT_EQ(Two.size(), One.size() * 2);
+  // The bar is the row with the longest run of ink at scale 1.
+  int BarY = -1, BarLeft = 0, BarLength = 0;
+  for (int Y = 0; Y < One.height(); ++Y) {
+    for (int X = 0; X < One.width(); ++X) {
+      int Run = 0;
+      while (X + Run < One.width() && One.pixel(X + Run, Y) == qRgb(0, 0, 0))
+        ++Run;
+      if (Run > BarLength)
+        BarY = Y, BarLeft = X, BarLength = Run;
+      X += Run;
+    }
+  }
+  ASSERT_GT(BarLength, 5);
+  for (int X = 2 * BarLeft; X < 2 * (BarLeft + BarLength); ++X) {
+    SCOPED_TRACE(X);
+    EXPECT_EQ(Two.pixel(X, 2 * BarY - 1), qRgb(255, 255, 255));
+    EXPECT_EQ(Two.pixel(X, 2 * BarY), qRgb(0, 0, 0));
+    EXPECT_EQ(Two.pixel(X, 2 * BarY + 1), qRgb(0, 0, 0));
+    EXPECT_EQ(Two.pixel(X, 2 * BarY + 2), qRgb(255, 255, 255));
+  }
+
+  // The opening parenthesis is the first ink in the middle row, where its arc runs upright.
+  for (const int Scale : {1, 2, 3}) {
+    SCOPED_TRACE(Scale);
+    const QImage Image =
+        Png(Render("", "--format png --scale " + std::to_string(Scale), "(x+1)*2").Bytes);
+    ASSERT_FALSE(Image.isNull());
+    EXPECT_EQ(FirstInkRun(Image, Image.height() / 2), Scale);
+  }
+}
+
+TEST(ImageFormatsTest, ScaledSvgKeepsItsUnits) {
+  const TOutput One = Render("", "--format svg", "1/2");
+  const TOutput Two = Render("", "--format svg --scale 2", "1/2");
+  ASSERT_EQ(Two.Exit, 0) << Two.Err;
+  const std::regex Size(
+      "<svg width=\"([0-9.]+)mm\" height=\"([0-9.]+)mm\"\\s+viewBox=\"([^\"]*)\"");
+  std::smatch A, B;
+  ASSERT_TRUE(std::regex_search(One.Bytes, A, Size));
+  ASSERT_TRUE(std::regex_search(Two.Bytes, B, Size));
+  EXPECT_EQ(B[3], A[3]) << "the same units";
+  EXPECT_NEAR(std::stod(B[1]), 2 * std::stod(A[1]), 0.01);
+  EXPECT_NEAR(std::stod(B[2]), 2 * std::stod(A[2]), 0.01);
+}

@@ -264,6 +264,10 @@ TEST(RenderTest, BadUsageIsOneLineAndExit64) {
       {"--vars"},
       {"-o", "/nonexistent-folder/out.json", "X"},
       {"-o", "/dev/full", "X"}, // opened, but nothing can be written
+      {"--format", "png", "--scale", "0", "X"},
+      {"--format", "svg", "--scale", "9", "X"},
+      {"--format", "png", "--scale", "two", "X"},
+      {"--format", "latex", "--scale", "2", "X"}, // only the pictures have pixels
   };
   for (const auto &Args : Rows) {
     SCOPED_TRACE(Args.front());

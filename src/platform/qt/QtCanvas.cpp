@@ -84,11 +84,16 @@ void TQtCanvas::UsePen(TPainterPen Pen) {
     return;
   FPainterPen = Pen;
   QPen P(ToQColor(Pen == ppText ? FFontColor : PenColor()));
-  P.setWidth(1);
+  P.setWidth(FStrokeWidth);
   P.setCosmetic(true);
   P.setCapStyle(Qt::FlatCap);
   P.setJoinStyle(Qt::MiterJoin);
   FPainter->setPen(P);
+}
+
+void TQtCanvas::SetStrokeWidth(int32_t DevicePixels) {
+  FStrokeWidth = std::max(DevicePixels, int32_t{1});
+  FPainterPen = ppUnknown;
 }
 
 void TQtCanvas::SetFontStyle(TFontStyles Style) {

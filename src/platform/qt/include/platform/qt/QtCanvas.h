@@ -54,6 +54,12 @@ public:
   void SetPainter(QPainter *Painter);
   [[nodiscard]] QPainter *Painter() const { return FPainter; }
 
+  /// The width in device pixels of arcs and slanted lines; 1 at start. Horizontal and vertical
+  /// lines are filled units and scale with the device on their own, so a device drawn at N
+  /// pixels per unit takes N here for strokes of one weight. Values below 1 count as 1.
+  [[nodiscard]] int32_t StrokeWidth() const { return FStrokeWidth; }
+  void SetStrokeWidth(int32_t DevicePixels);
+
   /// Gives the painter the font of \p Style.
   void SetFontStyle(TFontStyles Style) override;
   void SetPenColor(TColor Color) override;
@@ -101,6 +107,7 @@ private:
   int32_t FPenY = 0;
   QPainter *FPainter = nullptr;
   TPainterPen FPainterPen = ppUnknown;
+  int32_t FStrokeWidth = 1;
 };
 
 } // namespace zelmora
