@@ -5,35 +5,11 @@
 #include "render/JsonWriter.h"
 #include "typeset/FormulaLayout.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
-#include <memory>
 #include <string>
-#include <typeinfo>
-#include <utility>
-#include <vector>
 
 namespace zelmora {
-
-// The class name as the type was declared, without the namespace. Demangling costs more than
-// writing a whole element, so each class's name is worked out once; there are a handful.
-static std::string_view ClassName(const TElement &E) {
-  static std::vector<std::pair<const std::type_info *, std::string>> Names;
-  const std::type_info &Type = typeid(E);
-  for (const auto &[Known, Name] : Names)
-    if (Known == &Type)
-      return Name;
-  int Status = 0;
-  std::unique_ptr<char, void (*)(void *)> Demangled(
-      abi::__cxa_demangle(Type.name(), nullptr, nullptr, &Status), std::free);
-  std::string_view Full = Status == 0 && Demangled ? Demangled.get() : Type.name();
-  if (const size_t Colons = Full.rfind("::"); Colons != std::string_view::npos)
-    Full.remove_prefix(Colons + 2);
-  return Names.emplace_back(&Type, std::string(Full)).second;
-}
 
 static void AppendInt(std::string &Out, int64_t Value) {
   if (Value >= 0 && Value <= 9) { // most coordinates and sizes of a character-cell tree
@@ -49,7 +25,7 @@ static void AppendInt(std::string &Out, int64_t Value) {
 // json line, and key by key through the writer it would cost more than all the rest.
 void AppendElement(std::string &Out, const TElement &E) {
   Out += "{\"type\":\"";
-  Out += ClassName(E);
+  Out += E.ClassName();
   Out += "\",\"kind\":";
   AppendInt(Out, E.Kind);
   Out += ",\"text\":";

@@ -3,9 +3,12 @@
 
 #include "language/ITParser.h"
 #include "language/NameTablesScope.h"
+#include "platform/RecordingCanvas.h"
 #include "render/JsonWriter.h"
 #include "render/TreeJson.h"
+#include "typeset/GDIRepr.h"
 #include "typeset/GrafRepr.h"
+#include "typeset/TextElements.h"
 
 #include <nlohmann/json.hpp>
 
@@ -80,6 +83,23 @@ TEST(TreeJsonRootTest, SeveralElementsLeftUnderTheRootAreAllWritten) {
   EXPECT_EQ(Parsed["type"], "TElement");
   ASSERT_EQ(Parsed["children"].size(), 2U);
   EXPECT_EQ(Parsed["children"][1]["text"], "2");
+}
+
+// The type is the element's own class, also for the kinds the golden trees lack: a canvas
+// root and the separator of an argument list.
+TEST(TreeJsonRootTest, TypeIsTheElementsClass) {
+  TRecordingCanvas Canvas;
+  TOwned<TGDIRepr> Root(new TGDIRepr(&Canvas));
+  Root->Insert(new TNumberElement("1"));
+  Root->Insert(new TSeparatorElement);
+  std::string Text;
+  TJsonWriter Json(Text);
+  WriteBuiltTree(Json, *Root);
+  const auto Parsed = nlohmann::json::parse(Text);
+  EXPECT_EQ(Parsed["type"], "TGDIRepr");
+  ASSERT_EQ(Parsed["children"].size(), 2U);
+  EXPECT_EQ(Parsed["children"][0]["type"], "TNumberElement");
+  EXPECT_EQ(Parsed["children"][1]["type"], "TSeparatorElement");
 }
 
 // Element texts are bytes: whatever a hand-built tree holds, the line stays valid JSON.

@@ -15,6 +15,7 @@ public:
   /// element. N < 1 gives an empty list.
   TArgListElement(int32_t N, TElement &Source);
   void Done() override;
+  [[nodiscard]] std::string_view ClassName() const override { return "TArgListElement"; }
 
 private:
   void Append(TElement *Argument, int32_t &Bottom);

@@ -16,6 +16,7 @@ public:
   /// list); an empty argument list is disposed of at once.
   TCallElement(TElement *Name, TElement *Args);
   void Done() override;
+  [[nodiscard]] std::string_view ClassName() const override { return "TCallElement"; }
 
 private:
   void ArrangeSquare(TElement &Name, TElement &Args);

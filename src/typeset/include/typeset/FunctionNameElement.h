@@ -14,6 +14,7 @@ class TFunctionNameElement : public TElement {
 public:
   TFunctionNameElement(std::string_view S, uint8_t ArgCount);
   void Done() override;
+  [[nodiscard]] std::string_view ClassName() const override { return "TFunctionNameElement"; }
   /// The root sign or the bars, drawn over the whole call element that holds this name;
   /// otherwise the text. Nothing while the element has no parent.
   void DrawContent() const override;

@@ -18,14 +18,14 @@ public:
   explicit TGDIRepr(TCanvas *Canvas);
 
   void Done() override;
+  [[nodiscard]] std::string_view ClassName() const override { return "TGDIRepr"; }
   [[nodiscard]] int32_t TextWidth(std::string_view Text, int32_t Kind) const override;
   [[nodiscard]] int32_t TextHeight(std::string_view Text, int32_t Kind) const override;
   [[nodiscard]] int32_t SpaceWidth() const override;
   [[nodiscard]] int32_t LeftBracketWidth(int32_t LineTop, int32_t Height) const override;
   [[nodiscard]] int32_t RightBracketWidth(int32_t LineTop, int32_t Height) const override;
   void DrawText(int32_t X, int32_t Y, std::string_view Text, int32_t Kind) const override;
-  void DrawBracket(int32_t X, int32_t Y, int32_t Height, int32_t LineTop,
-                   bool Left) const override;
+  void DrawBracket(int32_t X, int32_t Y, int32_t Height, int32_t LineTop, bool Left) const override;
   void DrawHLine(int32_t X, int32_t Y, int32_t Length) const override;
   void DrawLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) const override;
 

@@ -95,6 +95,8 @@ public:
   virtual void DrawHLine(int32_t X, int32_t Y, int32_t Length) const;
   /// Draws a straight line between two points.
   virtual void DrawLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) const;
+  /// The name of the element's class as it is declared ("TCallElement"): json's type.
+  [[nodiscard]] virtual std::string_view ClassName() const { return "TElement"; }
 
   /// Disposes of all children and clears every field (Kind ekNumber, Text empty).
   void Reset();

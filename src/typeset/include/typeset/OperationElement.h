@@ -14,6 +14,7 @@ public:
   /// Text := \p S; Priority := the operator priority of \p S.
   TOperationElement(std::string_view S, bool Unary);
   void Done() override;
+  [[nodiscard]] std::string_view ClassName() const override { return "TOperationElement"; }
 
   /// The sign at the top-left corner, the operand right after it.
   void ArrangeUnary(TElement &Sign, TElement &Operand);

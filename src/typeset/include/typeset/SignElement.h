@@ -12,6 +12,7 @@ class TSignElement : public TElement {
 public:
   TSignElement() = default;
   void Done() override;
+  [[nodiscard]] std::string_view ClassName() const override { return "TSignElement"; }
   void DrawContent() const override;
 };
 

@@ -11,6 +11,7 @@ class TNumberElement : public TElement {
 public:
   explicit TNumberElement(std::string_view S);
   void Done() override;
+  [[nodiscard]] std::string_view ClassName() const override { return "TNumberElement"; }
 };
 
 /// A variable or a constant such as PI, kind ekName, measured on creation.
@@ -18,6 +19,7 @@ class TNameElement : public TElement {
 public:
   explicit TNameElement(std::string_view S);
   void Done() override;
+  [[nodiscard]] std::string_view ClassName() const override { return "TNameElement"; }
 };
 
 /// The ", " between two arguments, kind ekNumber, measured on creation.
@@ -25,6 +27,7 @@ class TSeparatorElement : public TElement {
 public:
   TSeparatorElement();
   void Done() override;
+  [[nodiscard]] std::string_view ClassName() const override { return "TSeparatorElement"; }
 };
 
 } // namespace zelmora
