@@ -17,9 +17,10 @@ int main() {
   TElement Root;
   Parser.BuildTree(&Root);
   const TElement *Formula = Parser.Status == 0 ? Root.Child(0) : nullptr;
+  const bool LaidOut = Formula != nullptr && Formula->Width > 0 && Formula->Height > 0;
   if (Formula != nullptr)
     std::printf("status %d, %d x %d\n", Parser.Status, Formula->Width, Formula->Height);
   Root.Done();
   FreeNameTables();
-  return Formula != nullptr && Formula->Width > 0 ? 0 : 1;
+  return LaidOut ? 0 : 1;
 }
