@@ -23,7 +23,7 @@ endfunction()
 #   beside them in src/<layer>/, goes in SOURCES and is included by its bare name.
 # - LINKS are the layers directly beneath it. A target sees only its own headers and those of
 #   the layers it links, so an include that points up the layers does not compile
-#   (tests/layers checks that).
+#   (tests/layers/CMakeLists.txt checks that; a new layer adds its row there).
 # - The target's public name is its name without "zelmora_": Zelmora::<name> both in this
 #   build (an alias) and in the installed package (EXPORT_NAME).
 function(zelmora_library Target)
