@@ -22,6 +22,11 @@ inline std::string LongSumFormula() {
   return Text;
 }
 
+/// 58 tokens that translate (the long sum above ends in status 11, with no postfix): the test
+/// formula, a fraction of a call and a product, times a call.
+inline const std::string EvalLongFormula =
+    "sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)+abs(x-2)/(x*x+3)*exp(x)";
+
 /// What the keystroke benchmark types: 58 tokens, roots, fractions, calls and signs, so every
 /// prefix typed is translated and, unless its status is fatal, built and drawn.
 inline const std::string TypedFormula =

@@ -19,6 +19,10 @@ void FuzzPipeline(std::span<const uint8_t> Data);
 void FuzzConfig(std::span<const uint8_t> Data);
 /// \p Data encodes an array of postfix items of any kinds, texts and counts for the builder.
 void FuzzBuilder(std::span<const uint8_t> Data);
+/// \p Data is a formula line, then the raw bits of X, Y and Z: its compiled program must give
+/// what a plain walk of its postfix gives, bit for bit (NaN equal to NaN), with the same
+/// non-finite flag and element, in Evaluate and in EvaluateMany.
+void FuzzEval(std::span<const uint8_t> Data);
 
 } // namespace zelmora
 

@@ -21,7 +21,7 @@ using namespace zelmora;
 namespace {
 
 struct TFuzzInput {
-  std::string Target; ///< pipeline, config or builder.
+  std::string Target; ///< pipeline, config, builder or eval.
   std::filesystem::path File;
 };
 
@@ -35,13 +35,15 @@ TEntry EntryOf(const std::string &Target) {
     return FuzzPipeline;
   if (Target == "config")
     return FuzzConfig;
+  if (Target == "eval")
+    return FuzzEval;
   return FuzzBuilder;
 }
 
 std::vector<TFuzzInput> CommittedInputs() {
   std::vector<TFuzzInput> Inputs;
   for (const char *Folder : {"corpus", "regressions"})
-    for (const char *Target : {"pipeline", "config", "builder"}) {
+    for (const char *Target : {"pipeline", "config", "builder", "eval"}) {
       const std::filesystem::path Dir = std::filesystem::path(ZELMORA_FUZZ_DIR) / Folder / Target;
       if (!std::filesystem::is_directory(Dir))
         continue;

@@ -1,0 +1,377 @@
+// Compile: reads the postfix into a small expression tree (checking its shape and resolving
+// its names), folds the steps on constants, then writes the steps in postfix order, fusing an
+// operation with a constant or variable operand into one step.
+#include "eval/Compile.h"
+
+#include "Operations.h"
+#include "language/ITParser.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <charconv>
+#include <numbers>
+#include <vector>
+
+namespace zelmora {
+
+namespace {
+
+// A translation has at most MaxItems items, and no step pushes more than one value.
+static_assert(MaxItems <= MaxEvalStack);
+
+enum TNodeKind : uint8_t { nkConst, nkVar, nkUnary, nkBinary, nkCall };
+
+/// A value of the formula: a constant, a variable or a step over other nodes. No member has
+/// an initializer: every node is made whole, and the fixed lists leave unused entries alone.
+struct TNode {
+  TNodeKind Kind;
+  TOpCode Code; ///< nkUnary: opNeg to opSqrt; nkBinary: opAdd to opDiv.
+  uint8_t Element;
+  uint8_t Flag;     ///< nkConst: the first item that folded to ±inf or NaN; 0 when none.
+  int32_t Slot;     ///< nkVar: the variable slot; nkCall: the index into Calls.
+  double Value;     ///< nkConst.
+  size_t ArgsBegin; ///< The operands' node indexes are Args[ArgsBegin ..].
+  uint8_t ArgCount;
+};
+
+struct TBuiltin {
+  std::string_view Name;
+  TOpCode Code;
+};
+
+constexpr TBuiltin Builtins[] = {
+    {"ABS", opAbs}, {"ARCTAN", opArctan}, {"COS", opCos}, {"EXP", opExp}, {"FRAC", opFrac},
+    {"INT", opInt}, {"LN", opLn},         {"SIN", opSin}, {"SQR", opSqr}, {"SQRT", opSqrt},
+};
+
+/// The text of an item, never past its buffer, whatever its length byte says.
+std::string_view ItemText(const TPostfixItem &Item) {
+  return Item.Text.View().substr(0, Item.Text.Capacity());
+}
+
+/// A list of at most N items in an array of its own.
+template <typename T, size_t N> class TFixedList {
+public:
+  void push_back(const T &Item) {
+    assert(FSize < N && "a postfix of MaxItems items never needs more");
+    FItems[FSize++] = Item;
+  }
+  void pop_back() { --FSize; }
+  void resize(size_t Size) { FSize = Size; }
+  [[nodiscard]] size_t size() const { return FSize; }
+  [[nodiscard]] bool empty() const { return FSize == 0; }
+  T &back() { return FItems[FSize - 1]; }
+  const T &back() const { return FItems[FSize - 1]; }
+  T &operator[](size_t I) { return FItems[I]; }
+  const T &operator[](size_t I) const { return FItems[I]; }
+  T *data() { return FItems.data(); }
+  T *begin() { return FItems.data(); }
+  T *end() { return FItems.data() + FSize; }
+
+private:
+  std::array<T, N> FItems; // written before read: no clearing on every compile
+  size_t FSize = 0;
+};
+
+/// A name in a call end's open list.
+struct TFrame {
+  size_t Item;   ///< The name's index in the postfix.
+  size_t Height; ///< Values on the stack when the name was read.
+};
+
+class TCompiler {
+public:
+  explicit TCompiler(const TBindings &Bindings) : FBindings(Bindings) {}
+
+  TCompileResult Run(std::span<const TPostfixItem> Postfix) {
+    TCompileResult Result;
+    FResult = &Result;
+    if (!Read(Postfix)) {
+      Result.Program = {};
+      return Result;
+    }
+    Emit(FStack.back());
+    Step({opReturn, 0, 0, 0, 0, 0}, 0);
+    Result.Program.StackDepth = FMaxDepth;
+    Result.Program.VariableCount = static_cast<int32_t>(FBindings.Variables().size());
+    return Result;
+  }
+
+private:
+  const TBindings &FBindings;
+  TCompileResult *FResult = nullptr;
+  // Fixed arrays, as in the translator: a postfix of MaxItems items makes at most that many
+  // nodes, operands, values and open names, and compiling it allocates only the program.
+  TFixedList<TNode, MaxItems> FNodes;
+  TFixedList<int32_t, MaxItems> FArgs;  ///< The operands of every node, each node's in a run.
+  TFixedList<int32_t, MaxItems> FStack; ///< The values read and not yet taken, as node indexes.
+  TFixedList<TFrame, MaxItems> FFrames;
+  int32_t FDepth = 0;
+  int32_t FMaxDepth = 0;
+
+  bool Fail(int32_t Code, const TPostfixItem *Item, std::string_view What) {
+    TCompileError &Error = FResult->Error;
+    Error.Code = Code;
+    Error.Pos = Item != nullptr ? Item->Pos : 0;
+    Error.Name = Item != nullptr ? std::string(ItemText(*Item)) : std::string();
+    Error.Message = std::string(What);
+    if (!Error.Name.empty())
+      Error.Message += ": " + Error.Name;
+    if (Error.Pos != 0)
+      Error.Message += " at position " + std::to_string(Error.Pos);
+    return false;
+  }
+
+  bool Read(std::span<const TPostfixItem> Postfix) {
+    const size_t Length = std::min(Postfix.size(), static_cast<size_t>(MaxItems));
+    std::vector<TElementInfo> &Elements = FResult->Program.Elements;
+    Elements.reserve(Length + 1);
+    FResult->Program.Code.reserve(Length + 1);
+    Elements.resize(1);
+    for (size_t I = 0; I < Length; ++I) {
+      const TPostfixItem &Item = Postfix[I];
+      if (Item.Kind == tkEnd)
+        return Finish(I);
+      Elements.push_back({Item.Pos, std::string(ItemText(Item))});
+      if (!ReadItem(Postfix, I))
+        return false;
+    }
+    return Fail(ceBadPostfix, nullptr, "Translation without its end item");
+  }
+
+  bool Finish(size_t EndIndex) {
+    if (EndIndex == 0)
+      return Fail(ceEmpty, nullptr, "Empty formula");
+    if (FStack.size() != 1 || !FFrames.empty())
+      return Fail(ceBadPostfix, nullptr, "Translation that leaves other than one value");
+    return true;
+  }
+
+  /// Values on the stack that belong to the innermost open list (or to no list).
+  [[nodiscard]] size_t OpenValues() const {
+    return FStack.size() - (FFrames.empty() ? 0 : FFrames.back().Height);
+  }
+
+  bool ReadItem(std::span<const TPostfixItem> Postfix, size_t I) {
+    const TPostfixItem &Item = Postfix[I];
+    const auto Element = static_cast<uint8_t>(I + 1);
+    switch (Item.Kind) {
+    case tkNumber:
+      return ReadNumber(Item, Element);
+    case tkName:
+      FFrames.push_back({I, FStack.size()});
+      return true;
+    case tkCallEnd:
+      return ReadCallEnd(Postfix, Item);
+    case tkOperator:
+      return ReadOperator(Item, Element);
+    case tkEnd:
+    case tkBracket:
+      break;
+    }
+    return Fail(ceBadPostfix, &Item, "Item that no translation gives");
+  }
+
+  // number = digit { digit } [ "." { digit } ]
+  bool ReadNumber(const TPostfixItem &Item, uint8_t Element) {
+    const std::string_view Text = ItemText(Item);
+    const bool Digits = !Text.empty() && Text[0] >= '0' && Text[0] <= '9' &&
+                        std::all_of(Text.begin(), Text.end(),
+                                    [](char C) { return (C >= '0' && C <= '9') || C == '.'; });
+    if (!Digits)
+      return Fail(ceBadNumber, &Item, "Not a number");
+    if (std::count(Text.begin(), Text.end(), '.') > 1)
+      return Fail(ceBadNumber, &Item, "Number with more than one point");
+    double Value = 0;
+    const auto [End, Error] =
+        std::from_chars(Text.data(), Text.data() + Text.size(), Value, std::chars_format::fixed);
+    if (Error != std::errc() || End != Text.data() + Text.size())
+      return Fail(ceBadNumber, &Item, "Not a number");
+    PushConst(Value, Element, 0);
+    return true;
+  }
+
+  bool ReadCallEnd(std::span<const TPostfixItem> Postfix, const TPostfixItem &End) {
+    if (FFrames.empty())
+      return Fail(ceBadPostfix, &End, "Call end without its name");
+    const TFrame Frame = FFrames.back();
+    FFrames.pop_back();
+    const TPostfixItem &Name = Postfix[Frame.Item];
+    const size_t Count = FStack.size() - Frame.Height;
+    if (Count != End.Arg || Count != Name.Arg)
+      return Fail(ceBadPostfix, &Name, "Call whose count is not its arguments'");
+    const auto Element = static_cast<uint8_t>(Frame.Item + 1);
+    const std::string_view Text = ItemText(Name);
+
+    const auto Builtin = std::find_if(std::begin(Builtins), std::end(Builtins),
+                                      [&](const TBuiltin &B) { return B.Name == Text; });
+    if (Builtin != std::end(Builtins)) {
+      if (Count != 1)
+        return Fail(ceWrongArgCount, &Name, "Wrong number of arguments (1 expected)");
+      PushStep(nkUnary, Builtin->Code, Element, 1, 0);
+      return true;
+    }
+    if (Text == "PI") {
+      if (Count != 0)
+        return Fail(ceWrongArgCount, &Name, "Wrong number of arguments (none expected)");
+      PushConst(std::numbers::pi, Element, 0);
+      return true;
+    }
+    if (const THostBinding *Function = FBindings.FindFunction(Text); Function != nullptr) {
+      if (Function->ArgCount != AnyArgCount && static_cast<size_t>(Function->ArgCount) != Count)
+        return Fail(ceWrongArgCount, &Name,
+                    "Wrong number of arguments (" + std::to_string(Function->ArgCount) +
+                        " expected)");
+      PushCall(*Function, Element, Count);
+      return true;
+    }
+    if (const int32_t Slot = FBindings.VariableSlot(Text); Slot >= 0) {
+      if (Count != 0)
+        return Fail(ceWrongArgCount, &Name, "Wrong number of arguments (none expected)");
+      FNodes.push_back({nkVar, opVar, Element, 0, Slot, 0, FArgs.size(), 0});
+      FStack.push_back(static_cast<int32_t>(FNodes.size()) - 1);
+      return true;
+    }
+    return Fail(ceUnknownName, &Name, "Unknown name");
+  }
+
+  bool ReadOperator(const TPostfixItem &Item, uint8_t Element) {
+    const std::string_view Text = ItemText(Item);
+    const size_t Needed = Item.Arg == 1 ? 1 : 2;
+    if (Item.Arg > 1 || (Item.Arg == 1 && Text != "+" && Text != "-"))
+      return Fail(ceBadPostfix, &Item, "Item that no translation gives");
+    if (OpenValues() < Needed)
+      return Fail(ceBadPostfix, &Item, "Operator without its operands");
+    if (Item.Arg == 1) {
+      if (Text == "-")
+        PushStep(nkUnary, opNeg, Element, 1, 0);
+      return true; // a "+" sign leaves its operand as it is
+    }
+    constexpr std::pair<std::string_view, TOpCode> Arithmetic[] = {
+        {"+", opAdd}, {"-", opSub}, {"*", opMul}, {"/", opDiv}};
+    for (const auto &[Sign, Code] : Arithmetic)
+      if (Text == Sign) {
+        PushStep(nkBinary, Code, Element, 2, 0);
+        return true;
+      }
+    const THostBinding *Word = FBindings.FindOperator(Text);
+    if (Word == nullptr)
+      return Fail(ceUnboundOperator, &Item, "Operator word not bound");
+    PushCall(*Word, Element, 2);
+    return true;
+  }
+
+  void PushConst(double Value, uint8_t Element, uint8_t Flag) {
+    FNodes.push_back({nkConst, opConst, Element, Flag, 0, Value, FArgs.size(), 0});
+    FStack.push_back(static_cast<int32_t>(FNodes.size()) - 1);
+  }
+
+  /// A node over the top \p Count values, which it takes from the stack.
+  TNode &TakeOperands(TNodeKind Kind, TOpCode Code, uint8_t Element, size_t Count, int32_t Slot) {
+    TNode Node{Kind, Code, Element, 0, Slot, 0, FArgs.size(), static_cast<uint8_t>(Count)};
+    for (size_t I = FStack.size() - Count; I < FStack.size(); ++I)
+      FArgs.push_back(FStack[I]);
+    FStack.resize(FStack.size() - Count);
+    FNodes.push_back(Node);
+    FStack.push_back(static_cast<int32_t>(FNodes.size()) - 1);
+    return FNodes.back();
+  }
+
+  /// A built-in step; folded into a constant when its operands are constants.
+  void PushStep(TNodeKind Kind, TOpCode Code, uint8_t Element, size_t Count, int32_t Slot) {
+    TNode &Node = TakeOperands(Kind, Code, Element, Count, Slot);
+    const TNode &First = FNodes[FArgs[Node.ArgsBegin]];
+    const TNode *Second = Count == 2 ? &FNodes[FArgs[Node.ArgsBegin + 1]] : nullptr;
+    if (First.Kind != nkConst || (Second != nullptr && Second->Kind != nkConst))
+      return;
+    const double Value = Second != nullptr ? ApplyBinary(Code, First.Value, Second->Value)
+                                           : ApplyUnary(Code, First.Value);
+    uint8_t Flag = First.Flag;
+    if (Flag == 0 && Second != nullptr)
+      Flag = Second->Flag;
+    if (Flag == 0 && !IsFiniteValue(Value))
+      Flag = Element;
+    Node = TNode{nkConst, opConst, Element, Flag, 0, Value, Node.ArgsBegin, 0};
+  }
+
+  void PushCall(const THostBinding &Function, uint8_t Element, size_t Count) {
+    std::vector<TCallTarget> &Calls = FResult->Program.Calls;
+    Calls.push_back({Function.Call, Function.Context});
+    TakeOperands(nkCall, opCall, Element, Count, static_cast<int32_t>(Calls.size()) - 1);
+  }
+
+  void Step(TInstruction Instruction, int32_t Growth) {
+    FResult->Program.Code.push_back(Instruction);
+    FDepth += Growth;
+    FMaxDepth = std::max(FMaxDepth, FDepth);
+  }
+
+  /// A constant that may be fused into its operation: one that folded without a flag.
+  [[nodiscard]] const TNode *PlainConst(int32_t Index) const {
+    const TNode &Node = FNodes[Index];
+    return Node.Kind == nkConst && Node.Flag == 0 ? &Node : nullptr;
+  }
+
+  static TOpCode Shifted(TOpCode Code, TOpCode Base) {
+    return static_cast<TOpCode>(Base + (Code - opAdd));
+  }
+
+  // Writes the steps of a node in postfix order, so that the first non-finite value a step
+  // gives is the one a walk of the postfix meets first.
+  void Emit(int32_t Index) {
+    const TNode Node = FNodes[Index];
+    const int32_t *Operands = FArgs.data() + Node.ArgsBegin;
+    switch (Node.Kind) {
+    case nkConst:
+      Step({opConst, Node.Element, Node.Flag, 0, 0, Node.Value}, 1);
+      return;
+    case nkVar:
+      Step({opVar, Node.Element, 0, 0, Node.Slot, 0}, 1);
+      return;
+    case nkUnary:
+      Emit(Operands[0]);
+      Step({Node.Code, Node.Element, 0, 0, 0, 0}, 0);
+      return;
+    case nkBinary:
+      EmitBinary(Node, Operands[0], Operands[1]);
+      return;
+    case nkCall:
+      for (uint8_t I = 0; I < Node.ArgCount; ++I)
+        Emit(Operands[I]);
+      Step({opCall, Node.Element, 0, Node.ArgCount, Node.Slot, 0}, 1 - Node.ArgCount);
+      return;
+    }
+  }
+
+  void EmitBinary(const TNode &Node, int32_t Left, int32_t Right) {
+    const bool Commutes = Node.Code == opAdd || Node.Code == opMul;
+    if (const TNode *Constant = PlainConst(Right)) {
+      Emit(Left);
+      Step({Shifted(Node.Code, opAddConst), Node.Element, 0, 0, 0, Constant->Value}, 0);
+    } else if (FNodes[Right].Kind == nkVar) {
+      Emit(Left);
+      const TNode &Variable = FNodes[Right];
+      Step({Shifted(Node.Code, opAddVar), Node.Element, Variable.Element, 0, Variable.Slot, 0}, 0);
+    } else if (const TNode *Constant = PlainConst(Left)) {
+      // A constant left operand gives no step of its own, so the right one's come first in
+      // either order; a sum or product turns round, IEEE arithmetic being commutative.
+      Emit(Right);
+      const TOpCode Code = Commutes ? Shifted(Node.Code, opAddConst)
+                                    : (Node.Code == opSub ? opConstSub : opConstDiv);
+      Step({Code, Node.Element, 0, 0, 0, Constant->Value}, 0);
+    } else {
+      Emit(Left);
+      Emit(Right);
+      Step({Node.Code, Node.Element, 0, 0, 0, 0}, -1);
+    }
+  }
+};
+
+} // namespace
+
+TCompileResult Compile(std::span<const TPostfixItem> Postfix, const TBindings &Bindings) {
+  return TCompiler(Bindings).Run(Postfix);
+}
+
+} // namespace zelmora
