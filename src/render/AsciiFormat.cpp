@@ -1,20 +1,18 @@
-// The ascii format: the formula drawn on a grid of character cells.
+// The ascii format: the formula laid out on character cells and shown on their grid.
 #include "render/Formats.h"
 
 #include "language/ITParser.h"
-#include "platform/AsciiCanvas.h"
+#include "render/AsciiPicture.h"
+#include "render/CellCanvas.h"
 #include "typeset/FormulaLayout.h"
 
 namespace zelmora {
 
 void WriteAscii(const TFormulaResult &Result, std::ostream &Out) {
-  TAsciiCanvas Canvas;
-  if (!Result.Parser.IsFatal()) {
-    TFormulaLayout Layout(&Canvas);
-    Layout.Build(Result.Parser);
-    Layout.Draw();
-  }
-  Out << Canvas.Picture() << '\n';
+  TCellCanvas Canvas;
+  TFormulaLayout Layout(&Canvas);
+  Layout.Build(Result.Parser);
+  Out << AsciiPicture(Layout.Root()) << '\n';
 }
 
 } // namespace zelmora

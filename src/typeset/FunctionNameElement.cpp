@@ -36,28 +36,37 @@ void TFunctionNameElement::DrawContent() const {
     TElement::DrawContent();
 }
 
-// A short lead-in at a third of the call's height, a doubled stroke down to its bottom, the
-// long stroke up to its top, the bar over the argument and a tick down at the bar's end.
 void TFunctionNameElement::DrawRootSign(const TElement &Call) const {
-  const int32_t XB = X + Width / 4;
-  const int32_t YA = Call.Y + Call.Height / 3;
-  const int32_t YB = Call.Y + Call.Height;
-  const int32_t XR = X + Call.Width - 2;
-  DrawLine(X, YA, XB, YA);
-  DrawLine(XB, YA, XB, YB);
-  DrawLine(XB + 1, YA, XB + 1, YB);
-  DrawLine(XB, YB, X + Width - 2, Call.Y);
-  DrawLine(X + Width - 2, Call.Y, XR, Call.Y);
-  DrawLine(XR, Call.Y, XR, Call.Y + 5);
+  const TRootSignPlace P = RootSignPlace(*this, Call);
+  DrawLine(P.LeadX, P.ThirdY, P.StrokeX, P.ThirdY);
+  DrawLine(P.StrokeX, P.ThirdY, P.StrokeX, P.BottomY);
+  DrawLine(P.StrokeX + 1, P.ThirdY, P.StrokeX + 1, P.BottomY);
+  DrawLine(P.StrokeX, P.BottomY, P.BarX, P.TopY);
+  DrawLine(P.BarX, P.TopY, P.BarEndX, P.TopY);
+  DrawLine(P.BarEndX, P.TopY, P.BarEndX, P.TopY + 5);
 }
 
-// Two bars, each two units thick, over the call's whole height.
 void TFunctionNameElement::DrawAbsBars(const TElement &Call) const {
-  const int32_t XL = X + Width / 2;
-  const int32_t XR = X + Call.Width - Width / 2;
-  const int32_t Bottom = Call.Y + Call.Height;
-  for (const int32_t BarX : {XL - 1, XL, XR - 1, XR})
-    DrawLine(BarX, Call.Y, BarX, Bottom);
+  const TAbsBarsPlace P = AbsBarsPlace(*this, Call);
+  for (const int32_t BarX : {P.LeftX - 1, P.LeftX, P.RightX - 1, P.RightX})
+    DrawLine(BarX, P.TopY, BarX, P.BottomY);
+}
+
+TRootSignPlace RootSignPlace(const TElement &Sign, const TElement &Call) {
+  return {.LeadX = Sign.X,
+          .StrokeX = Sign.X + Sign.Width / 4,
+          .BarX = Sign.X + Sign.Width - 2,
+          .BarEndX = Sign.X + Call.Width - 2,
+          .ThirdY = Call.Y + Call.Height / 3,
+          .TopY = Call.Y,
+          .BottomY = Call.Y + Call.Height};
+}
+
+TAbsBarsPlace AbsBarsPlace(const TElement &Bars, const TElement &Call) {
+  return {.LeftX = Bars.X + Bars.Width / 2,
+          .RightX = Bars.X + Call.Width - Bars.Width / 2,
+          .TopY = Call.Y,
+          .BottomY = Call.Y + Call.Height};
 }
 
 } // namespace zelmora

@@ -79,7 +79,7 @@ int32_t TGDIRepr::RightBracketWidth(int32_t, int32_t Height) const { return Brac
 void TGDIRepr::DrawText(int32_t X, int32_t Y, std::string_view Text, int32_t Kind) const {
   ApplyKindStyle(Kind);
   if (Kind == ekTimesSign)
-    Canvas->TextOut(X, Saturated(int64_t{Y} + 4), Text);
+    Canvas->TextOut(X, Saturated(int64_t{Y} + TimesSignDrop), Text);
   else
     Canvas->TextOut(X, Y, LowerLatin(Text));
 }

@@ -24,6 +24,28 @@ private:
   void DrawAbsBars(const TElement &Call) const;
 };
 
+/// Where a root sign stands over its call: a short lead-in at a third of the call's height, a
+/// stroke two units thick (StrokeX and the unit after it) from there down to the call's
+/// bottom, the long stroke from its bottom up to the top at BarX, the bar along the top to
+/// BarEndX and a tick down at the bar's end.
+struct TRootSignPlace {
+  int32_t LeadX, StrokeX, BarX, BarEndX;
+  int32_t ThirdY, TopY, BottomY;
+};
+
+/// The root sign of \p Sign (an ekRoot name) over \p Call, the element that holds it.
+[[nodiscard]] TRootSignPlace RootSignPlace(const TElement &Sign, const TElement &Call);
+
+/// Where the two bars of ABS stand: each is two units thick, the unit before its X and the unit
+/// at it, over the call's whole height.
+struct TAbsBarsPlace {
+  int32_t LeftX, RightX;
+  int32_t TopY, BottomY;
+};
+
+/// The bars of \p Bars (an ekAbs name) over \p Call, the element that holds it.
+[[nodiscard]] TAbsBarsPlace AbsBarsPlace(const TElement &Bars, const TElement &Call);
+
 } // namespace zelmora
 
 #endif

@@ -8,6 +8,9 @@ namespace zelmora {
 
 class TCanvas;
 
+/// How far below its text line the canvas element draws the multiplication sign.
+inline constexpr int32_t TimesSignDrop = 4;
+
 /// A root element whose primitives answer from a canvas: font styles by kind when
 /// SyntaxHighlight is on, names drawn in lower case, parentheses as elliptic arcs.
 class TGDIRepr : public TElement {

@@ -16,6 +16,9 @@ public:
   void DrawContent() const override;
 };
 
+/// Whether \p E is a sign (ekSign or ekTimesSign) drawn as the fraction bar: its text holds "/".
+[[nodiscard]] bool IsFractionBar(const TElement &E);
+
 } // namespace zelmora
 
 #endif
