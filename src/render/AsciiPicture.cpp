@@ -40,10 +40,12 @@ public:
 private:
   // The root sign and the bars stand over the call that holds them, and need one.
   void Content(const TElement &E) {
-    if (E.Kind == ekRoot || E.Kind == ekAbs) {
+    if (E.Kind == ekRoot) {
       if (E.Parent != nullptr)
-        E.Kind == ekRoot ? RootSign(RootSignPlace(E, *E.Parent))
-                         : AbsBars(AbsBarsPlace(E, *E.Parent));
+        RootSign(RootSignPlace(E, *E.Parent));
+    } else if (E.Kind == ekAbs) {
+      if (E.Parent != nullptr)
+        AbsBars(AbsBarsPlace(E, *E.Parent));
     } else if (IsFractionBar(E)) {
       FractionBar(E);
     } else {

@@ -37,7 +37,7 @@ struct TRow {
   int64_t BarY = 0;
 
   /// Twice the device Y that stands for the row when strokes and parentheses span it: the
-  /// middle of its first text's cell, or else the bar's own line.
+  /// middle of its first text's cell, or else the middle of the bar's line of units.
   [[nodiscard]] int64_t DoubleMiddle() const {
     return HasText ? 2 * TextTop + TCellGrid::CellHeight : 2 * BarY + 1;
   }
