@@ -1,6 +1,7 @@
 // The formula dialog: EditFormula and TFmlForm with its translate-and-draw pipeline.
 #include "dialog/FmlUnit.h"
 
+#include "FormulaCopy.h"
 #include "ui_FmlUnit.h"
 
 #include "dialog/About.h"
@@ -114,6 +115,7 @@ void TFmlForm::FormCreate() {
   FSystemMenu->Append(MF_SEPARATOR, 0, QString());
   FSystemMenu->Append(MF_STRING, 1, QStringLiteral("О программе..."));
   FSystemMenu->Append(MF_STRING, 2, QStringLiteral("Справка"));
+  FCopy = new TFormulaCopy(this, *FSystemMenu, *FCanvas, FLayout);
 }
 
 void TFmlForm::WMSysCommand(uint32_t Command) {
@@ -194,13 +196,15 @@ private:
 void TFmlForm::FormulaEditChange() {
   TExprParser Parser;
   const TParserDone Finalise(Parser);
-  TranslateFormula(Parser, Formula());
+  const std::string Text = Formula();
+  TranslateFormula(Parser, Text);
   if (Parser.IsFatal()) {
     FUi->OkBtn->setEnabled(false);
   } else {
     const TFirstBuildCursor Hourglass(FFirstBuild);
     FLayout.Build(Parser);
     FLayout.PlaceAtMargin();
+    FCopy->Built(Text);
     const TExtent Extent = FLayout.Extent();
     const int32_t Right = Max(Extent.Right, MinPaintBoxSize);
     const int32_t Bottom = Max(Extent.Bottom, MinPaintBoxSize);

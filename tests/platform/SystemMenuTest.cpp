@@ -98,3 +98,19 @@ TEST_F(SystemMenuTest, KeyboardGesturesOpenTheMenu) {
       OpenMenu()->close();
   }
 }
+
+// The window's own commands follow the appended items after a separator, and send no id.
+TEST_F(SystemMenuTest, WindowActionsFollowTheItems) {
+  QAction Copy(QStringLiteral("Copy"));
+  int Copied = 0;
+  QObject::connect(&Copy, &QAction::triggered, [&] { ++Copied; });
+  Menu->AddWindowAction(&Copy);
+  EXPECT_EQ(Menu->Items().size(), 3);
+  QContextMenuEvent OnPlain(QContextMenuEvent::Mouse, QPoint(1, 1), Plain->mapToGlobal(QPoint()));
+  QApplication::sendEvent(Plain, &OnPlain);
+  ASSERT_NE(OpenMenu(), nullptr);
+  EXPECT_EQ(Texts(OpenMenu()), (QStringList{QString(), "About", "Help", QString(), "Copy"}));
+  OpenMenu()->actions().back()->trigger();
+  EXPECT_EQ(Copied, 1);
+  EXPECT_TRUE(Ids.empty());
+}

@@ -33,6 +33,8 @@ void TSystemMenu::Append(uint32_t Flags, uint32_t Id, const QString &Text) {
   FItems.append(Item);
 }
 
+void TSystemMenu::AddWindowAction(QAction *Action) { FWindowActions.append(Action); }
+
 QMenu *TSystemMenu::Popup(QWidget *Target, const QPoint &GlobalPos) {
   QMenu *Menu = nullptr;
   if (auto *Edit = qobject_cast<QLineEdit *>(Target)) {
@@ -43,6 +45,10 @@ QMenu *TSystemMenu::Popup(QWidget *Target, const QPoint &GlobalPos) {
   Menu->setObjectName(QStringLiteral("SystemMenu"));
   Menu->setAttribute(Qt::WA_DeleteOnClose);
   Menu->addActions(FItems);
+  if (!FWindowActions.isEmpty()) {
+    Menu->addSeparator();
+    Menu->addActions(FWindowActions);
+  }
   Menu->popup(GlobalPos);
   return Menu;
 }

@@ -30,6 +30,7 @@ namespace zelmora {
 
 class TBarGuard;
 class TFmlForm;
+class TFormulaCopy;
 class TQtCanvas;
 class TSystemMenu;
 
@@ -109,6 +110,7 @@ private:
   std::unique_ptr<TQtCanvas> FCanvas; ///< The paint box's canvas, kept between paints.
   TSystemMenu *FSystemMenu = nullptr; ///< Owned by the form as a QObject child.
   TBarGuard *FBarGuard = nullptr;     ///< The edit's validator, owned by the edit.
+  TFormulaCopy *FCopy = nullptr;      ///< The Copy items, owned by the form as a QObject child.
   TFormulaLayout FLayout;             ///< The formula's tree (FRoot), on FCanvas.
   bool FFirstPaint = true;
   bool FFirstBuild = true;

@@ -37,8 +37,13 @@ public:
   void Append(uint32_t Flags, uint32_t Id, const QString &Text);
   /// The appended items in order, separators included.
   [[nodiscard]] const QList<QAction *> &Items() const { return FItems; }
+  /// Adds \p Action, a command of the window itself rather than a system command, to the
+  /// context menu after the appended items (not owned: the window keeps it).
+  void AddWindowAction(QAction *Action);
+  [[nodiscard]] const QList<QAction *> &WindowActions() const { return FWindowActions; }
   /// Opens the context menu of \p Target at \p GlobalPos without blocking: an edit's own
-  /// commands, then the appended items. The menu deletes itself when it closes.
+  /// commands, then the appended items, then the window's own after a separator. The menu deletes
+  /// itself when it closes.
   QMenu *Popup(QWidget *Target, const QPoint &GlobalPos);
 
 protected:
@@ -48,6 +53,7 @@ private:
   QWidget *FWindow;
   TCommandHandler FOnCommand;
   QList<QAction *> FItems;
+  QList<QAction *> FWindowActions;
 };
 
 } // namespace zelmora

@@ -1,0 +1,152 @@
+// The Copy commands: the pictures drawn from the form's own tree and canvas, the exports walked
+// from the same tree.
+#include "FormulaCopy.h"
+
+#include "export/Latex.h"
+#include "export/MathMl.h"
+#include "platform/qt/CodePage.h"
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/SystemMenu.h"
+#include "typeset/FormulaLayout.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <QWidget>
+
+#include <cmath>
+
+namespace zelmora {
+
+namespace {
+
+/// The picture's size in units: the tree with the paint box's margin on every side (the tree
+/// is placed at the margin already).
+QSize PictureSize(const TFormulaLayout &Layout) {
+  const TExtent Extent = Layout.Extent();
+  return {Extent.Right + FormulaMargin, Extent.Bottom + FormulaMargin};
+}
+
+/// Draws the tree as the paint box does, black on white and without the red frame, on
+/// \p Device, whose pixels per unit the painter maps; arcs and slanted lines \p StrokeWidth
+/// pixels wide. The canvas's own stroke width is kept.
+void PaintPicture(TQtCanvas &Canvas, const TFormulaLayout &Layout, QPaintDevice &Device,
+                  int32_t StrokeWidth) {
+  QPainter Painter(&Device);
+  Painter.fillRect(QRect(QPoint(), PictureSize(Layout)), Qt::white);
+  const int32_t Stroke = Canvas.StrokeWidth();
+  Canvas.SetStrokeWidth(StrokeWidth);
+  Canvas.SetPainter(&Painter);
+  Canvas.SetFontStyle(0);
+  Canvas.SetFontColor(clBlack);
+  Canvas.SetBrushColor(clWhite);
+  Canvas.SetPenColor(clBlack);
+  Layout.Draw();
+  Canvas.SetPainter(nullptr);
+  Canvas.SetStrokeWidth(Stroke);
+}
+
+QImage PngPicture(TQtCanvas &Canvas, const TFormulaLayout &Layout, qreal PixelRatio) {
+  const QSize Size = PictureSize(Layout);
+  QImage Image(static_cast<int>(std::ceil(Size.width() * PixelRatio)),
+               static_cast<int>(std::ceil(Size.height() * PixelRatio)), QImage::Format_RGB32);
+  Image.setDevicePixelRatio(PixelRatio);
+  const int DotsPerMeter = static_cast<int>(std::lround(3780 * PixelRatio)); // 96 dpi per unit
+  Image.setDotsPerMeterX(DotsPerMeter);
+  Image.setDotsPerMeterY(DotsPerMeter);
+  PaintPicture(Canvas, Layout, Image, static_cast<int32_t>(std::lround(PixelRatio)));
+  return Image;
+}
+
+QByteArray PngBytes(const QImage &Image) {
+  QBuffer Bytes;
+  Bytes.open(QIODevice::WriteOnly);
+  Image.save(&Bytes, "PNG");
+  return Bytes.data();
+}
+
+QByteArray SvgPicture(TQtCanvas &Canvas, const TFormulaLayout &Layout, const QString &Title) {
+  const QSize Size = PictureSize(Layout);
+  QBuffer Bytes;
+  Bytes.open(QIODevice::WriteOnly);
+  QSvgGenerator Svg;
+  Svg.setOutputDevice(&Bytes);
+  Svg.setSize(Size);
+  Svg.setViewBox(QRect(QPoint(), Size));
+  Svg.setResolution(96);
+  Svg.setTitle(Title.toHtmlEscaped());
+  PaintPicture(Canvas, Layout, Svg, 1);
+  return Bytes.data();
+}
+
+QByteArray MathMlDocument(const TFormulaLayout &Layout, std::string_view Text) {
+  return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") +
+         QByteArray::fromStdString(MathMlOf(Layout.Root(), Text));
+}
+
+} // namespace
+
+std::unique_ptr<QMimeData> FormulaMimeData(TQtCanvas &Canvas, const TFormulaLayout &Layout,
+                                           std::string_view Text, qreal PixelRatio) {
+  if (Layout.Root().Count == 0)
+    return nullptr;
+  auto Data = std::make_unique<QMimeData>();
+  const QString Formula = FromCodePage(Text);
+  Data->setText(Formula);
+  const QImage Png = PngPicture(Canvas, Layout, PixelRatio);
+  Data->setData(QStringLiteral("image/png"), PngBytes(Png));
+  Data->setImageData(Png); // for receivers that ask the toolkit for any image type
+  Data->setData(QStringLiteral("image/svg+xml"), SvgPicture(Canvas, Layout, Formula));
+  Data->setData(QString::fromLatin1(MathMlMimeType), MathMlDocument(Layout, Text));
+  Data->setData(QString::fromLatin1(LatexMimeType),
+                QByteArray::fromStdString(LatexOf(Layout.Root())));
+  return Data;
+}
+
+TFormulaCopy::TFormulaCopy(QWidget *Form, TSystemMenu &Menu, TQtCanvas &Canvas,
+                           const TFormulaLayout &Layout)
+    : QObject(Form), FForm(Form), FCanvas(Canvas), FLayout(Layout),
+      FFormulaItem(new QAction(QStringLiteral("Копировать формулу"), Form)),
+      FLatexItem(new QAction(QStringLiteral("Копировать как LaTeX"), Form)),
+      FMathMlItem(new QAction(QStringLiteral("Копировать как MathML"), Form)) {
+  FFormulaItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  FFormulaItem->setShortcutContext(Qt::WindowShortcut);
+  Form->addAction(FFormulaItem); // the shortcut works while the menu is closed
+  connect(FFormulaItem, &QAction::triggered, this, &TFormulaCopy::CopyFormula);
+  connect(FLatexItem, &QAction::triggered, this, &TFormulaCopy::CopyLatex);
+  connect(FMathMlItem, &QAction::triggered, this, &TFormulaCopy::CopyMathMl);
+  for (QAction *Item : {FFormulaItem, FLatexItem, FMathMlItem}) {
+    Item->setEnabled(false);
+    Menu.AddWindowAction(Item);
+  }
+}
+
+void TFormulaCopy::Built(std::string_view Text) {
+  FText = Text;
+  const bool Drawn = FLayout.Root().Count != 0;
+  for (QAction *Item : {FFormulaItem, FLatexItem, FMathMlItem})
+    Item->setEnabled(Drawn);
+}
+
+// A disabled item's shortcut does not fire, but a direct call may come while nothing is drawn.
+void TFormulaCopy::CopyFormula() {
+  if (auto Data = FormulaMimeData(FCanvas, FLayout, FText, 2 * FForm->devicePixelRatioF()))
+    QGuiApplication::clipboard()->setMimeData(Data.release());
+}
+
+void TFormulaCopy::CopyLatex() {
+  if (FLayout.Root().Count != 0)
+    QGuiApplication::clipboard()->setText(QString::fromStdString(LatexOf(FLayout.Root())));
+}
+
+void TFormulaCopy::CopyMathMl() {
+  if (FLayout.Root().Count != 0)
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(MathMlDocument(FLayout, FText)));
+}
+
+} // namespace zelmora
