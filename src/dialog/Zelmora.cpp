@@ -18,7 +18,6 @@ int main(int Argc, char **Argv) {
   QApplication Application(QtArgc, QtArgv);
   LoadToolkitTranslation("ru"); // the edit's own menu in the dialog's language
   SetApplicationTitle("Zelmora");
-  SetApplicationHelpFile("ZELMORA.HLP");
   Formula.Assign("sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)");
   (void)EditFormula(Formula, 255, "X");
   return 0;

@@ -1,6 +1,9 @@
 // Tests of the formula form: the pipeline, painting, the status line and its hint, keys.
 #include "FormFixture.h"
 
+#include "BeepCounter.h"
+#include "language/FuncOper.h"
+
 #include "platform/qt/Application.h"
 #include "platform/qt/Help.h"
 #include "platform/qt/Hints.h"
@@ -43,6 +46,22 @@ private:
   int FKey;
 };
 
+/// Whether the hourglass is up at each change of a button's enabled state.
+class TCursorAtOkChange : public QObject {
+public:
+  explicit TCursorAtOkChange(QObject *Button) { Button->installEventFilter(this); }
+  std::vector<bool> Hourglass;
+
+protected:
+  bool eventFilter(QObject *, QEvent *Event) override {
+    if (Event->type() == QEvent::EnabledChange) {
+      const QCursor *Cursor = QApplication::overrideCursor();
+      Hourglass.push_back(Cursor != nullptr && Cursor->shape() == Qt::WaitCursor);
+    }
+    return false;
+  }
+};
+
 /// Counts the pixels of \p Image with exactly the colour \p Color.
 int PixelsOf(const QImage &Image, QColor Color) {
   int Found = 0;
@@ -58,8 +77,6 @@ class FmlFormTest : public FormFixture {};
 
 TEST_F(FmlFormTest, TestFormulaOpensDrawnWithOkEnabled) {
   Open(QString::fromLatin1(TestFormula));
-  EXPECT_FALSE(Form->FirstPaint());
-  EXPECT_FALSE(Form->FirstBuild());
   EXPECT_TRUE(Ok()->isEnabled());
   EXPECT_EQ(Form->Root().Count, 1);
   EXPECT_TRUE(Status()->text().isEmpty());
@@ -120,7 +137,6 @@ TEST_F(FmlFormTest, EditingRunsThePipeline) {
 
 TEST_F(FmlFormTest, EmptyFormulaRunsOnceAtFirstPaintAndDrawsNothing) {
   Open(QString());
-  EXPECT_FALSE(Form->FirstPaint());
   EXPECT_EQ(Form->Root().Count, 0);
   EXPECT_FALSE(Ok()->isEnabled());
   EXPECT_TRUE(Status()->text().isEmpty());
@@ -169,18 +185,18 @@ TEST_F(FmlFormTest, HintMarksTheTypedCharacter) {
 }
 
 TEST_F(FmlFormTest, BarIsRefusedWithABeepTypedPastedOrDropped) {
-  int Beeps = 0;
-  SetBeepObserver([&Beeps] { ++Beeps; });
+  const int Before = test::BeepsHeard();
+  const auto Beeps = [Before] { return test::BeepsHeard() - Before; };
   Open(QStringLiteral("x"));
   Edit()->end(false);
   QTest::keyClicks(Edit(), QStringLiteral("|"));
   EXPECT_EQ(Edit()->text(), QStringLiteral("x"));
-  EXPECT_EQ(Beeps, 1);
+  EXPECT_EQ(Beeps(), 1);
 
   QApplication::clipboard()->setText(QStringLiteral("+1|2"));
   Edit()->paste();
   EXPECT_EQ(Edit()->text(), QStringLiteral("x"));
-  EXPECT_EQ(Beeps, 2);
+  EXPECT_EQ(Beeps(), 2);
 
   QMimeData Dragged;
   Dragged.setText(QStringLiteral("|"));
@@ -189,14 +205,13 @@ TEST_F(FmlFormTest, BarIsRefusedWithABeepTypedPastedOrDropped) {
   QDropEvent Drop(QPointF(2, 2), Qt::CopyAction, &Dragged, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(Edit(), &Drop);
   EXPECT_EQ(Edit()->text(), QStringLiteral("x"));
-  EXPECT_EQ(Beeps, 3);
+  EXPECT_EQ(Beeps(), 3);
 
   QApplication::clipboard()->setText(QStringLiteral("+12"));
   Edit()->end(false);
   Edit()->paste();
   EXPECT_EQ(Edit()->text(), QStringLiteral("x+12"));
-  EXPECT_EQ(Beeps, 3);
-  SetBeepObserver({});
+  EXPECT_EQ(Beeps(), 3);
 }
 
 TEST_F(FmlFormTest, BarInTheCallersTextStaysEditable) {
@@ -276,20 +291,34 @@ TEST_F(FmlFormTest, EnterOnTheFocusedCancelButtonCancels) {
   EXPECT_EQ(Form->result(), QDialog::Rejected);
 }
 
+// OK takes its state inside the build's part of the pipeline, so the cursor is read there.
 TEST_F(FmlFormTest, HourglassOnlyDuringTheFirstBuild) {
-  std::vector<TCursor> Seen;
-  SetScreenCursorObserver([&Seen](TCursor Cursor) { Seen.push_back(Cursor); });
+  TCursorAtOkChange Seen(Ok());
   Form->SetFormula("x+", 255);
-  Form->SetFormula("(", 255);
-  EXPECT_TRUE(Seen.empty());
-  EXPECT_TRUE(Form->FirstBuild()) << "fatal runs never reach the build";
-  Form->SetFormula("x", 255);
-  EXPECT_FALSE(Form->FirstBuild());
+  Form->SetFormula("(", 255); // fatal runs never reach the build
+  Form->SetFormula("x", 255); // the first build enables OK under the hourglass
+  Form->SetFormula("x+", 255);
   Form->SetFormula("x+1", 255);
   Open(QStringLiteral("x+2"));
-  SetScreenCursorObserver({});
-  EXPECT_EQ(Seen, (std::vector<TCursor>{crHourGlass, crDefault}));
-  EXPECT_EQ(ScreenCursor(), crDefault);
+  EXPECT_EQ(Seen.Hourglass, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The first paint runs the pipeline once more, whether or not a change of the text ran it: what
+// it sees of the name tables then shows in the status line; a later paint runs nothing.
+TEST_F(FmlFormTest, FirstPaintRunsThePipelineOnce) {
+  Form->SetFormula("y+z", 255);
+  EXPECT_EQ(Hint(Status()), QStringLiteral("y") + QChar(HintMarker) + QStringLiteral("+z|"));
+  AddName("Y", 0);
+  Form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  PaintBox()->repaint();
+  EXPECT_EQ(Status()->text(), QStringLiteral("Unknown identifier"));
+  EXPECT_EQ(Hint(Status()), QStringLiteral("y+z") + QChar(HintMarker) + QStringLiteral("|"));
+  AddName("Z", 0);
+  PaintBox()->repaint();
+  EXPECT_EQ(Status()->text(), QStringLiteral("Unknown identifier"));
+  EXPECT_FALSE(Ok()->isEnabled());
 }
 
 TEST_F(FmlFormTest, FormLayoutFollowsItsResource) {

@@ -1,49 +1,45 @@
-// Tests of the application services: screen cursor, beep, title and help file.
+// Tests of the application services: screen cursor, beep, title and the toolkit's texts.
 #include "platform/qt/Application.h"
+
+#include "BeepCounter.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTranslator>
 
 #include <memory>
 
-#include <vector>
-
 #include <gtest/gtest.h>
 
 using namespace zelmora;
 
+// The override cursors stack: one restore taking the hourglass away shows it was set once.
 TEST(ApplicationTest, HourglassIsAnOverrideCursorSetOnce) {
-  std::vector<TCursor> Seen;
-  SetScreenCursorObserver([&Seen](TCursor Cursor) { Seen.push_back(Cursor); });
   SetScreenCursor(crHourGlass);
   SetScreenCursor(crHourGlass);
   ASSERT_NE(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-  EXPECT_EQ(ScreenCursor(), crHourGlass);
-  SetScreenCursor(crDefault);
   SetScreenCursor(crDefault);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  SetScreenCursorObserver({});
-  EXPECT_EQ(Seen, (std::vector<TCursor>{crHourGlass, crDefault}));
+  QApplication::setOverrideCursor(QCursor(Qt::CrossCursor)); // another's, which stays
+  SetScreenCursor(crDefault);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr) << "the shape in force: nothing restored";
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
+  QApplication::restoreOverrideCursor();
 }
 
-TEST(ApplicationTest, BeepReachesTheObserver) {
-  int Beeps = 0;
-  SetBeepObserver([&Beeps] { ++Beeps; });
+TEST(ApplicationTest, BeepSoundsTheToolkitsBeep) {
+  const int Before = test::BeepsHeard();
   MessageBeep(0);
-  SetBeepObserver({});
-  MessageBeep(0);
-  EXPECT_EQ(Beeps, 1);
+  EXPECT_EQ(test::BeepsHeard(), Before + 1);
 }
 
-TEST(ApplicationTest, TitleAndHelpFile) {
+TEST(ApplicationTest, TitleIsTheApplicationName) {
   SetApplicationTitle("Zelmora");
-  SetApplicationHelpFile("ZELMORA.HLP");
-  EXPECT_EQ(ApplicationTitle(), "Zelmora");
-  EXPECT_EQ(ApplicationHelpFile(), "ZELMORA.HLP");
+  EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Zelmora"));
 }
 
 // The edit's own context menu speaks the dialog's language, not the toolkit's default English.

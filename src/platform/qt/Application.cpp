@@ -7,25 +7,14 @@
 #include <QMessageBox>
 #include <QTranslator>
 
-#include <utility>
-
 namespace zelmora {
 
-static std::string HelpFile;
 static TCursor CurrentCursor = crDefault;
-static std::function<void(TCursor)> CursorObserver;
-static std::function<void()> BeepObserver;
 
 void SetApplicationTitle(std::string_view Title) {
   QCoreApplication::setApplicationName(
       QString::fromUtf8(Title.data(), static_cast<qsizetype>(Title.size())));
 }
-
-std::string ApplicationTitle() { return QCoreApplication::applicationName().toStdString(); }
-
-void SetApplicationHelpFile(std::string_view File) { HelpFile = File; }
-
-std::string ApplicationHelpFile() { return HelpFile; }
 
 void SetScreenCursor(TCursor Cursor) {
   if (Cursor == CurrentCursor)
@@ -35,23 +24,9 @@ void SetScreenCursor(TCursor Cursor) {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
   else
     QApplication::restoreOverrideCursor();
-  if (CursorObserver)
-    CursorObserver(Cursor);
 }
 
-TCursor ScreenCursor() { return CurrentCursor; }
-
-void SetScreenCursorObserver(std::function<void(TCursor)> Observer) {
-  CursorObserver = std::move(Observer);
-}
-
-void MessageBeep(uint32_t /*Type*/) {
-  QApplication::beep();
-  if (BeepObserver)
-    BeepObserver();
-}
-
-void SetBeepObserver(std::function<void()> Observer) { BeepObserver = std::move(Observer); }
+void MessageBeep(uint32_t /*Type*/) { QApplication::beep(); }
 
 QTranslator *LoadToolkitTranslation(std::string_view Language) {
   auto *Translator = new QTranslator(QCoreApplication::instance());

@@ -75,9 +75,6 @@ public:
 
   /// The root of the tree drawn last.
   [[nodiscard]] const TElement &Root() const { return FLayout.Root(); }
-  [[nodiscard]] bool FirstPaint() const { return FFirstPaint; }
-  [[nodiscard]] bool FirstBuild() const { return FFirstBuild; }
-  [[nodiscard]] const char *HelpFileName() const { return FHelpFileName; }
   /// The appended system-menu items.
   [[nodiscard]] TSystemMenu &SystemMenu() const { return *FSystemMenu; }
 

@@ -1,12 +1,10 @@
-// The application object's services on Qt: title, help-file name, screen cursor, beep, and the
-// last-resort report of an exception that reached the event loop.
+// The application object's services on Qt: title, screen cursor, beep, the toolkit's texts in
+// the dialog's language, and the last-resort report of an exception that reached the event loop.
 #ifndef ZELMORA_PLATFORM_QT_APPLICATION_H
 #define ZELMORA_PLATFORM_QT_APPLICATION_H
 
 #include <cstdint>
 #include <exception>
-#include <functional>
-#include <string>
 #include <string_view>
 
 class QTranslator;
@@ -19,22 +17,13 @@ enum TCursor : int16_t { crDefault = 0, crHourGlass = -11 };
 
 /// Sets the application's title (the Qt application name; window captions keep their own text).
 void SetApplicationTitle(std::string_view Title);
-[[nodiscard]] std::string ApplicationTitle();
-/// Sets the name of the application's help file; empty at start.
-void SetApplicationHelpFile(std::string_view File);
-[[nodiscard]] std::string ApplicationHelpFile();
 
 /// Shows \p Cursor over every window of the application: the hourglass as an override
 /// cursor, crDefault takes it back. Setting the shape in force changes nothing.
 void SetScreenCursor(TCursor Cursor);
-[[nodiscard]] TCursor ScreenCursor();
-/// Called with each new shape that SetScreenCursor puts in force; empty to stop.
-void SetScreenCursorObserver(std::function<void(TCursor)> Observer);
 
 /// The default system beep; \p Type is accepted for the classic signature and ignored.
 void MessageBeep(uint32_t Type);
-/// Called after every MessageBeep; empty to stop.
-void SetBeepObserver(std::function<void()> Observer);
 
 /// Gives the toolkit's own texts (an edit's context menu, standard buttons) in \p Language,
 /// such as "ru", from the toolkit's installed translations. The translator, owned by the

@@ -43,16 +43,12 @@ public:
   /// Replaces the font (keeping the font style) and forgets every cached width; the font it
   /// has already changes nothing.
   void SetFont(const QFont &Font);
-  /// The font in the current style.
-  [[nodiscard]] const QFont &Font() const { return FFonts[FontStyle()]; }
-  /// The colour of text; black at start.
-  [[nodiscard]] TColor FontColor() const { return FFontColor; }
+  /// Sets the colour of text; black at start.
   void SetFontColor(TColor Color);
 
   /// Draws from now on with \p Painter (not owned; it must stay active until replaced) after
   /// giving it the canvas's font, pen and brush; nil stops drawing.
   void SetPainter(QPainter *Painter);
-  [[nodiscard]] QPainter *Painter() const { return FPainter; }
 
   /// The width in device pixels of arcs and slanted lines; 1 at start. Horizontal and vertical
   /// lines are filled units and scale with the device on their own, so a device drawn at N
