@@ -1,4 +1,4 @@
-// Tests of the ascii format: golden pictures drawn through the canvas element on the grid.
+// Tests of the ascii format: golden pictures of the laid-out tree on the cell grid.
 #include "render/Golden.h"
 
 #include "language/ITParser.h"
@@ -17,7 +17,7 @@ struct TPicture {
   const char *Formula;
 };
 
-// A handful that together draw every primitive: text, fraction bars (nested, with margins),
+// A handful that together show every kind: text, fraction bars (nested, with margins),
 // root signs, the ABS bars, the raised 2, and parentheses of one and of several rows.
 const TPicture Pictures[] = {
     {"test-formula", "sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)"},
