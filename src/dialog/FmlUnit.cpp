@@ -11,7 +11,6 @@
 #include "language/MarkerOffset.h"
 #include "language/NameTablesScope.h"
 #include "platform/Canvas.h"
-#include "platform/RunTime.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/CodePage.h"
 #include "platform/qt/FormLook.h"
@@ -320,8 +319,7 @@ bool EditFormulaWith(TFormulaString &S, int32_t MaxLen, std::string_view Names,
   } else if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
     return false; // a console application cannot show widgets
 
-  const std::string Folder = ExecutableDir();
-  const TNameTablesScope Tables(Folder.empty() ? std::string() : Folder + "formula.cfg", Names);
+  const TNameTablesScope Tables(DefaultConfigPath(), Names);
 
   const auto Form = std::make_unique<TFmlForm>();
   Form->SetFormula(S.View(), MaxLen);

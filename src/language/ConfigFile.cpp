@@ -157,6 +157,11 @@ void LoadNameTables(const std::string &ConfigPath) {
     ReadConfigFile(ConfigPath);
 }
 
+std::string DefaultConfigPath() {
+  const std::string Folder = ExecutableDir();
+  return Folder.empty() ? std::string() : Folder + "formula.cfg";
+}
+
 void ReadConfigFile(const std::string &Path) {
   TSection Section = TSection::None;
   std::vector<TCollected> Functions;

@@ -3,6 +3,13 @@
 
 #include "render/TreeJson.h"
 
+#ifdef ZELMORA_RENDER_QT
+#include "render/PaintBox.h"
+#endif
+
+#include <algorithm>
+#include <iterator>
+
 namespace zelmora {
 
 namespace {
@@ -15,10 +22,16 @@ struct TFormat {
 constexpr TFormat Formats[] = {
     {"json", WriteJson},     {"ascii", WriteAscii},   {"latex", WriteLatex},
     {"mathml", WriteMathMl}, {"speech", WriteSpeech},
-#ifdef ZELMORA_RENDER_QT
-    {"svg", WriteSvg},       {"png", WritePng},       {"trace", WriteTrace},
-#endif
 };
+
+#ifdef ZELMORA_RENDER_QT
+// The formats that draw through Qt.
+constexpr TFormat QtFormats[] = {
+    {"svg", WriteSvg},
+    {"png", WritePng},
+    {"trace", WriteTrace},
+};
+#endif
 
 struct TMetrics {
   std::string_view Name;
@@ -38,7 +51,22 @@ TFormatWriter FindFormat(std::string_view Name) {
   for (const TFormat &Format : Formats)
     if (Format.Name == Name)
       return Format.Write;
+#ifdef ZELMORA_RENDER_QT
+  for (const TFormat &Format : QtFormats)
+    if (Format.Name == Name)
+      return Format.Write;
+#endif
   return nullptr;
+}
+
+void PrepareFormat([[maybe_unused]] const TRenderOptions &Options) {
+#ifdef ZELMORA_RENDER_QT
+  const bool DrawsWithQt = Options.Metrics == "font" ||
+                           std::any_of(std::begin(QtFormats), std::end(QtFormats),
+                                       [&](const TFormat &F) { return F.Name == Options.Format; });
+  if (DrawsWithQt)
+    StartGuiApplication();
+#endif
 }
 
 TTreeWriter FindMetrics(std::string_view Name) {

@@ -30,6 +30,7 @@ struct TFormulaResult {
   std::string_view Text;     ///< The formula as given, Windows-1251 bytes.
   const TExprParser &Parser; ///< Status, ErrorPos, Tokens and Postfix.
   const TRenderOptions &Options;
+  bool Truncated = false; ///< Text is the start of a longer input line.
 };
 
 /// Writes the result of one formula to an output stream.
@@ -41,6 +42,10 @@ inline constexpr std::string_view KnownFormats[] = {"json",  "ascii", "svg",    
 
 /// The writer of the format \p Name; nil when the format is not available.
 [[nodiscard]] TFormatWriter FindFormat(std::string_view Name);
+/// Starts what the format and the metrics of \p Options draw with (Qt, for the pictures and
+/// the font metrics) before anything is written; a start that fails ends the program with 64
+/// and one line on standard error.
+void PrepareFormat(const TRenderOptions &Options);
 
 /// Writes json's tree of one formula, measured as --metrics says; null when no tree is built.
 using TTreeWriter = void (*)(TJsonWriter &Json, const TExprParser &Parser);

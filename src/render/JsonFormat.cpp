@@ -70,6 +70,10 @@ void WriteJson(const TFormulaResult &Result, std::ostream &Out) {
   Json.BeginObject();
   Json.Key("text");
   Json.String(Result.Text);
+  if (Result.Truncated) { // only then: the lines of every other formula stay as they were
+    Json.Key("truncated");
+    Json.Bool(true);
+  }
   Json.Key("normalized");
   Json.String(NormalizeFormula(Result.Text));
   Json.Key("status");

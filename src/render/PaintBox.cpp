@@ -7,6 +7,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace zelmora {
 
 // Qt's notice that it made a runtime folder of its own says nothing about the picture, and a
@@ -17,6 +20,12 @@ static void FilterQtMessage(QtMsgType Type, const QMessageLogContext &Context,
                             const QString &Message) {
   if (Message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
     return;
+  if (Type == QtFatalMsg) { // Qt would abort next: say why in one line, as bad usage does
+    std::fprintf(stderr, "zelmora-render: Qt cannot run: %s\n",
+                 qPrintable(Message.section(QLatin1Char('\n'), 0, 0)));
+    std::fflush(stderr);
+    std::_Exit(64);
+  }
   if (QtHandler)
     QtHandler(Type, Context, Message);
 }
@@ -24,12 +33,14 @@ static void FilterQtMessage(QtMsgType Type, const QMessageLogContext &Context,
 void StartGuiApplication() {
   if (QGuiApplication::instance() != nullptr)
     return;
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
   QtHandler = qInstallMessageHandler(FilterQtMessage);
-  static int Argc = 1;
+  // A picture needs no display, so always the offscreen platform, whatever QT_QPA_PLATFORM
+  // says: a platform that cannot start (xcb without a display) would abort the program.
+  static int Argc = 3;
   static char Name[] = "zelmora-render";
-  static char *Argv[] = {Name, nullptr};
+  static char PlatformOption[] = "-platform";
+  static char Offscreen[] = "offscreen";
+  static char *Argv[] = {Name, PlatformOption, Offscreen, nullptr};
   static QGuiApplication Application(Argc, Argv);
 }
 

@@ -19,8 +19,9 @@ namespace zelmora {
 
 class TExprParser;
 
-/// Creates the Qt application that fonts and painting need, once per process. It uses the
-/// offscreen platform unless QT_QPA_PLATFORM names another: a picture needs no display.
+/// Creates the Qt application that fonts and painting need, once per process, always on the
+/// offscreen platform: a picture needs no display. Should Qt fail fatally, the program ends with
+/// 64 and one line on standard error.
 void StartGuiApplication();
 
 /// A formula laid out as the paint box lays it out: on the run's TQtCanvas with the paint box's

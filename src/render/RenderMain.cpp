@@ -1,12 +1,15 @@
 // zelmora-render: checks and renders formulas from the command line, one formula as an
 // argument or one per line of standard input.
 #include "render/Formats.h"
+#include "render/InputLines.h"
 
+#include "language/ConfigFile.h"
 #include "language/ITParser.h"
 #include "language/NameTablesScope.h"
-#include "platform/RunTime.h"
 
 #include <CLI/CLI.hpp>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -39,35 +42,47 @@ int UsageError(std::string Message) {
   return exUsage;
 }
 
-// Translates one formula as the dialog does and writes it in the chosen format.
+int WriteError(const TRenderOptions &Options) {
+  return UsageError("cannot write " +
+                    (Options.OutputPath.empty() ? "standard output" : Options.OutputPath));
+}
+
+// Translates one formula as the dialog does and writes it in the chosen format. \p Truncated:
+// the formula is the start of a longer line.
 int RenderFormula(std::string_view Text, const TRenderOptions &Options, TFormatWriter Write,
-                  std::ostream &Out) {
+                  std::ostream &Out, bool Truncated = false) {
   TExprParser Parser;
   TranslateFormula(Parser, Text);
-  Write(TFormulaResult{Text, Parser, Options}, Out);
+  Write(TFormulaResult{Text, Parser, Options, Truncated}, Out);
   const int Status = ExitStatusOf(Parser);
   Parser.Done();
   return Status;
 }
 
 // Batch mode: one formula per line, LF or CR LF; the exit status is the largest of all. The
-// results go out in blocks, since a write for every formula costs more than the formula.
-int RenderLines(std::istream &In, const TRenderOptions &Options, TFormatWriter Write,
-                std::ostream &Out) {
+// results go out in blocks, since a write for every formula costs more than the formula; the
+// first block that cannot be written ends the run, which might otherwise never end.
+int RenderLines(int Input, const TRenderOptions &Options, TFormatWriter Write, std::ostream &Out) {
   constexpr std::streamoff BlockSize = 1 << 16;
+  const auto WriteBlock = [&Out](std::ostringstream &Block) {
+    Out << Block.view();
+    Block.str({});
+    return static_cast<bool>(Out.flush());
+  };
   int Status = exOk;
   std::ostringstream Block;
+  TLineReader In(Input);
   std::string Line;
-  while (std::getline(In, Line)) {
-    if (!Line.empty() && Line.back() == '\r')
-      Line.pop_back();
-    Status = std::max(Status, RenderFormula(Line, Options, Write, Block));
-    if (Block.tellp() >= BlockSize) {
-      Out << Block.view();
-      Block.str({});
-    }
+  bool Truncated = false;
+  while (In.Next(Line, Truncated)) {
+    Status = std::max(Status, RenderFormula(Line, Options, Write, Block, Truncated));
+    if (Block.tellp() >= BlockSize && !WriteBlock(Block))
+      return WriteError(Options);
   }
-  Out << Block.view();
+  if (!WriteBlock(Block))
+    return WriteError(Options);
+  if (!In.Error().empty())
+    return UsageError("cannot read standard input: " + In.Error());
   return Status;
 }
 
@@ -102,8 +117,9 @@ int main(int argc, char **argv) {
                     ->check(CLI::Range(1, 8))
                     ->type_name("N")
                     ->default_str("1");
-  App.add_option("-o", Options.OutputPath, "Write to FILE instead of standard output")
-      ->type_name("FILE");
+  auto *Output =
+      App.add_option("-o", Options.OutputPath, "Write to FILE instead of standard output")
+          ->type_name("FILE");
   App.add_option("FORMULA", Formula, "The formula; put -- before one that begins with -")
       ->type_name("");
   try {
@@ -122,8 +138,11 @@ int main(int argc, char **argv) {
   if (FindMetrics(Options.Metrics) == nullptr)
     return UsageError("--metrics " + Options.Metrics +
                       " is not available in this build (it needs Qt)");
+  if (Output->count() > 0 && Options.OutputPath.empty())
+    return UsageError("-o needs a file name; without -o the results go to standard output");
   if (!NoConfig)
-    Options.ConfigPath = Config->count() > 0 ? ConfigPath : ExecutableDir() + "formula.cfg";
+    Options.ConfigPath = Config->count() > 0 ? ConfigPath : DefaultConfigPath();
+  PrepareFormat(Options); // before the output file, which a failed start would leave empty
 
   std::ofstream File;
   if (!Options.OutputPath.empty()) {
@@ -136,10 +155,8 @@ int main(int argc, char **argv) {
   // An unreadable configuration file is silently no file.
   const TNameTablesScope Tables(Options.ConfigPath, Options.Variables);
   const int Status = Formula ? RenderFormula(*Formula, Options, Write, Out)
-                             : RenderLines(std::cin, Options, Write, Out);
-  Out.flush();
-  if (!Out) // a full disk, say: the results are lost, so this is no success
-    return UsageError("cannot write " +
-                      (Options.OutputPath.empty() ? "standard output" : Options.OutputPath));
+                             : RenderLines(STDIN_FILENO, Options, Write, Out);
+  if (!Out.flush()) // a full disk, say: the results are lost, so this is no success
+    return WriteError(Options);
   return Status;
 }

@@ -14,6 +14,10 @@ namespace zelmora {
 /// CreateNameTables, then ReadConfigFile of \p ConfigPath unless it is empty.
 void LoadNameTables(const std::string &ConfigPath);
 
+/// formula.cfg in the running executable's folder; empty when that folder cannot be found, so
+/// that a file of the current folder is never read in its place.
+[[nodiscard]] std::string DefaultConfigPath();
+
 /// Reads the configuration file at \p Path into the loaded tables; a missing or unreadable
 /// file adds nothing.
 void ReadConfigFile(const std::string &Path);
