@@ -6,6 +6,7 @@
 
 #include "dialog/About.h"
 #include "dialog/Resources.h"
+#include "language/ConfigFile.h"
 #include "language/ITParser.h"
 #include "language/ItpUtils.h"
 #include "language/MarkerOffset.h"

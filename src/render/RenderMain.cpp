@@ -156,6 +156,8 @@ int main(int argc, char **argv) {
   const TNameTablesScope Tables(Options.ConfigPath, Options.Variables);
   const int Status = Formula ? RenderFormula(*Formula, Options, Write, Out)
                              : RenderLines(STDIN_FILENO, Options, Write, Out);
+  if (Status == exUsage) // already said
+    return Status;
   if (!Out.flush()) // a full disk, say: the results are lost, so this is no success
     return WriteError(Options);
   return Status;

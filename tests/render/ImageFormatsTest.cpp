@@ -178,12 +178,47 @@ TEST(ImageFormatsTest, FontMetricsTreeIsTheDrawnLayout) {
 }
 
 // A platform that does not exist stops Qt at its start, so it shows which formats start it.
+// Qt's plugin loader says what it loads when QT_DEBUG_PLUGINS is set: json and ascii load
+// nothing, the pictures and the font metrics load a platform.
 TEST(ImageFormatsTest, JsonAndAsciiNeverStartQt) {
-  const std::string NoPlatform = "QT_QPA_PLATFORM=no-such-platform";
-  for (const char *Args : {"--format json", "--format ascii"})
-    EXPECT_EQ(Render(NoPlatform, Args, "x+1").Exit, 0) << Args;
-  for (const char *Args : {"--format png", "--format svg", "--format trace", "--metrics font"})
-    EXPECT_NE(Render(NoPlatform, Args, "x+1").Exit, 0) << Args;
+  const std::string Debug = "QT_DEBUG_PLUGINS=1";
+  for (const char *Args : {"--format json", "--format ascii"}) {
+    SCOPED_TRACE(Args);
+    const TOutput Output = Render(Debug, Args, "x+1");
+    EXPECT_EQ(Output.Exit, 0);
+    EXPECT_EQ(Output.Err, "");
+  }
+  for (const char *Args : {"--format png", "--format svg", "--format trace", "--metrics font"}) {
+    SCOPED_TRACE(Args);
+    const TOutput Output = Render(Debug, Args, "x+1");
+    EXPECT_EQ(Output.Exit, 0);
+    EXPECT_NE(Output.Err.find("platforms"), std::string::npos);
+  }
+}
+
+// Pictures need no display: a platform named in QT_QPA_PLATFORM that cannot start, or does not
+// exist, once aborted the program and left an empty file; they are drawn offscreen instead.
+TEST(ImageFormatsTest, PicturesWhateverPlatformIsNamed) {
+  const std::string Path = testing::TempDir() + "images-o-" + std::to_string(getpid());
+  const TOutput Expected = Render("", "--format png", "sqrt(x)");
+  ASSERT_EQ(Expected.Exit, 0);
+  for (const char *Platform : {"xcb", "wayland", "no-such-platform"})
+    for (const char *Args : {"--format png", "--format svg", "--format trace", "--metrics font"}) {
+      SCOPED_TRACE(testing::Message() << Platform << " " << Args);
+      std::remove(Path.c_str());
+      const TOutput Output = Render(std::string("QT_QPA_PLATFORM=") + Platform,
+                                    std::string(Args) + " -o " + Path, "sqrt(x)");
+      EXPECT_EQ(Output.Exit, 0);
+      EXPECT_EQ(Output.Err, "");
+      std::ifstream File(Path, std::ios::binary);
+      std::ostringstream Written;
+      Written << File.rdbuf();
+      EXPECT_FALSE(Written.str().empty());
+      if (std::string(Args) == "--format png") {
+        EXPECT_EQ(Written.str(), Expected.Bytes) << "the same picture as offscreen";
+      }
+    }
+  std::remove(Path.c_str());
 }
 
 TEST(ImageFormatsTest, UntranslatableFormulaGivesTheMarginsAlone) {

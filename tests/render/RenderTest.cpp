@@ -43,22 +43,28 @@ std::string ReadFile(const std::string &Path) {
   return Text.str();
 }
 
-// Runs Program with Args and Input on its standard input.
-TRun RunProgram(const std::string &Program, const std::vector<std::string> &Args,
-                const std::string &Input = "") {
+// Runs the shell command Command with Input on its standard input, unless the command
+// redirects it (or its output) itself.
+TRun RunShell(const std::string &Command, const std::string &Input = "") {
   // Per process: ctest runs the tests of this file side by side.
   const std::string Base = testing::TempDir() + "render-" + std::to_string(getpid());
   const std::string In = Base + ".in", Out = Base + ".out", Err = Base + ".err";
   std::ofstream(In, std::ios::binary) << Input;
-  std::string Command = Quoted(Program);
-  for (const std::string &Arg : Args)
-    Command += " " + Quoted(Arg);
-  Command += " <" + In + " >" + Out + " 2>" + Err;
-  const int Status = std::system(Command.c_str());
+  const std::string Line = "{ " + Command + "; } <" + In + " >" + Out + " 2>" + Err;
+  const int Status = std::system(Line.c_str());
   TRun Result{WIFEXITED(Status) ? WEXITSTATUS(Status) : -1, ReadFile(Out), ReadFile(Err)};
   for (const std::string &Path : {In, Out, Err})
     std::remove(Path.c_str());
   return Result;
+}
+
+// Runs Program with Args and Input on its standard input.
+TRun RunProgram(const std::string &Program, const std::vector<std::string> &Args,
+                const std::string &Input = "") {
+  std::string Command = Quoted(Program);
+  for (const std::string &Arg : Args)
+    Command += " " + Quoted(Arg);
+  return RunShell(Command, Input);
 }
 
 TRun RunRenderer(const std::vector<std::string> &Args, const std::string &Input = "") {
@@ -268,6 +274,7 @@ TEST(RenderTest, BadUsageIsOneLineAndExit64) {
       {"--format", "svg", "--scale", "9", "X"},
       {"--format", "png", "--scale", "two", "X"},
       {"--format", "latex", "--scale", "2", "X"}, // only the pictures have pixels
+      {"-o", "", "X"},                            // no file name, not standard output
   };
   for (const auto &Args : Rows) {
     SCOPED_TRACE(Args.front());
@@ -348,4 +355,65 @@ TEST(RenderTest, HelpAndVersion) {
   const TRun Version = RunRenderer({"--version"});
   EXPECT_EQ(Version.Exit, 0);
   EXPECT_EQ(Version.Out, "zelmora-render " ZELMORA_VERSION "\n");
+}
+
+// A line longer than any formula is read only as far as its first 64 KiB: the rest is dropped,
+// and json says so. The next line is read as usual.
+TEST(RenderTest, LongLinesAreReadOnlyAsFarAsTheyCanMatter) {
+  const std::string Long(1 << 20, '\0');
+  const TRun Result = RunRenderer({"--no-config"}, Long + "\nX\r\n" + std::string(65536, 'Y'));
+  EXPECT_EQ(Result.Exit, 2);
+  const std::vector<nlohmann::json> Lines = JsonLines(Result.Out);
+  ASSERT_EQ(Lines.size(), 3u);
+  EXPECT_EQ(Lines[0]["text"], std::string(65536, '\0'));
+  EXPECT_EQ(Lines[0]["truncated"], true);
+  EXPECT_EQ(Lines[0]["status"], 8);
+  EXPECT_EQ(Lines[0]["errorPos"], 255);
+  EXPECT_EQ(Lines[1]["text"], "X");
+  EXPECT_FALSE(Lines[1].contains("truncated")) << "the key is there only when a line was cut";
+  EXPECT_FALSE(Lines[2].contains("truncated")) << "64 KiB exactly, without a line end";
+}
+
+// Input that cannot be read and output that cannot be written end the run with 64 and one
+// line, at once: an endless input into a full disk would otherwise never end.
+TEST(RenderTest, FailedInputAndOutputAreBadUsage) {
+  const std::string Program = Quoted(Renderer) + " --no-config";
+  const struct {
+    std::string Command;
+    std::string Error;
+  } Rows[] = {
+      {Program + " </", "zelmora-render: cannot read standard input: Is a directory\n"},
+      {Program + " <&-", "zelmora-render: cannot read standard input: Bad file descriptor\n"},
+      {"yes x+1 | timeout 60 " + Program + " >/dev/full",
+       "zelmora-render: cannot write standard output\n"},
+      {"yes x+1 | timeout 60 " + Program + " -o /dev/full",
+       "zelmora-render: cannot write /dev/full\n"},
+      {Program + " >&-", "zelmora-render: cannot write standard output\n"},
+  };
+  for (const auto &Row : Rows) {
+    SCOPED_TRACE(Row.Command);
+    const TRun Result = RunShell(Row.Command, "X\n");
+    EXPECT_EQ(Result.Exit, 64);
+    EXPECT_EQ(Result.Err, Row.Error);
+  }
+}
+
+// Without /proc the program's folder is unknown: then no formula.cfg is read, as in the dialog,
+// and certainly not the one in the current folder.
+TEST(RenderTest, NoConfigurationWhenTheProgramsFolderIsUnknown) {
+  const std::filesystem::path Dir =
+      std::filesystem::path(testing::TempDir()) / ("render-cwd-" + std::to_string(getpid()));
+  std::filesystem::create_directories(Dir);
+  std::filesystem::copy_file(WordsConfig, Dir / "formula.cfg",
+                             std::filesystem::copy_options::overwrite_existing);
+  const std::string InDir = "cd " + Quoted(Dir.string()) + " && ";
+  const std::string HideProc =
+      "unshare --user --map-root-user --mount sh -c " +
+      Quoted("mount -t tmpfs none /proc && " + Quoted(Renderer) + " 'X MOD 2'");
+  if (RunShell(InDir + "unshare --user --map-root-user --mount true").Exit != 0)
+    GTEST_SKIP() << "no user namespaces here to hide /proc in";
+  const TRun Result = RunShell(InDir + HideProc);
+  ASSERT_EQ(Result.Exit, 2) << Result.Err;
+  EXPECT_EQ(nlohmann::json::parse(Result.Out)["status"], 5) << "MOD is no operator word";
+  std::filesystem::remove_all(Dir);
 }
