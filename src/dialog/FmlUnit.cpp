@@ -11,6 +11,7 @@
 #include "language/ItpUtils.h"
 #include "language/MarkerOffset.h"
 #include "language/NameTablesScope.h"
+#include "language/Translation.h"
 #include "platform/Canvas.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/CodePage.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace zelmora {
 
@@ -308,7 +310,7 @@ bool TFmlForm::eventFilter(QObject *Watched, QEvent *Event) {
 }
 
 bool EditFormulaWith(TFormulaString &S, int32_t MaxLen, std::string_view Names,
-                     const TShowModal &ShowModal) {
+                     const TShowModal &ShowModal, TTranslation *Translation) {
   // A host without a Qt application gets one for this call.
   static int Argc = 1;
   static char Program[] = "zelmora";
@@ -330,14 +332,16 @@ bool EditFormulaWith(TFormulaString &S, int32_t MaxLen, std::string_view Names,
     Text.resize(std::min<size_t>(Text.size(), 255));
     Text.resize(std::min<size_t>(Text.size(), static_cast<size_t>(std::clamp(MaxLen, 0, 255))));
     S.Assign(Text);
+    if (Translation != nullptr) // while the dialog's names are loaded
+      *Translation = TranslationOf(S.View());
   }
   return Ok;
 }
 
+static int ExecModal(TFmlForm &Form) { return Form.exec() == QDialog::Accepted ? mrOk : mrCancel; }
+
 bool EditFormula(TFormulaString &S, int32_t MaxLen, std::string_view Names) {
-  return EditFormulaWith(S, MaxLen, Names, [](TFmlForm &Form) {
-    return Form.exec() == QDialog::Accepted ? mrOk : mrCancel;
-  });
+  return EditFormulaWith(S, MaxLen, Names, ExecModal);
 }
 
 bool EditFormula(std::string &S, int32_t MaxLen, std::string_view Names) {
@@ -345,6 +349,17 @@ bool EditFormula(std::string &S, int32_t MaxLen, std::string_view Names) {
   if (!EditFormula(Buffer, MaxLen, Names))
     return false;
   S = Buffer.Str();
+  return true;
+}
+
+bool EditFormula(std::string &S, int32_t MaxLen, std::string_view Names,
+                 TTranslation &Translation) {
+  TFormulaString Buffer(S);
+  TTranslation Accepted;
+  if (!EditFormulaWith(Buffer, MaxLen, Names, ExecModal, &Accepted))
+    return false;
+  S = Buffer.Str();
+  Translation = std::move(Accepted);
   return true;
 }
 

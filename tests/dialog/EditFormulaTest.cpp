@@ -2,6 +2,7 @@
 #include "dialog/FmlUnit.h"
 
 #include "language/FuncOper.h"
+#include "language/Translation.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -105,4 +106,33 @@ TEST(EditFormulaTest, TablesAndFormAreReleasedWhenAnExceptionPasses) {
   EXPECT_EQ(OperatorTable, nullptr);
   EXPECT_TRUE(Shown.isNull());
   EXPECT_EQ(S.Str(), "x");
+}
+
+TEST(EditFormulaTest, HandsBackTheAcceptedTextsTranslation) {
+  std::string S = "sin(x)";
+  TTranslation Translation;
+  WhenDialogShows(QStringLiteral("/y"), ByOk);
+  EXPECT_TRUE(EditFormula(S, 255, "X Y", Translation));
+  EXPECT_EQ(S, "sin(x)/y");
+  EXPECT_EQ(Translation.Status, 0);
+  // SIN[1] X[0] END[0] END[1] Y[0] END[0] / and the end item, made with the dialog's names.
+  ASSERT_EQ(Translation.Postfix.size(), 8U);
+  EXPECT_EQ(Translation.Postfix[0].Text.View(), "SIN");
+  EXPECT_EQ(Translation.Postfix[4].Text.View(), "Y");
+  EXPECT_EQ(Translation.Postfix[6].Text.View(), "/");
+  EXPECT_EQ(Translation.Postfix[7].Kind, tkEnd);
+  EXPECT_EQ(NameTable, nullptr);
+
+  // Cancel leaves the translation as it was.
+  WhenDialogShows(QStringLiteral("+1"), ByCancel);
+  EXPECT_FALSE(EditFormula(S, 255, "X Y", Translation));
+  EXPECT_EQ(Translation.Postfix.size(), 8U);
+
+  // The translation is that of the text the host gets back, cut to its capacity.
+  std::string Long = "x+1";
+  WhenDialogShows(QString(), ByOk);
+  EXPECT_TRUE(EditFormula(Long, 1, "X", Translation));
+  EXPECT_EQ(Long, "x");
+  ASSERT_EQ(Translation.Postfix.size(), 3U); // X[0] END[0] and the end item
+  EXPECT_EQ(Translation.Postfix[0].Text.View(), "X");
 }

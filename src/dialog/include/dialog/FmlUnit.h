@@ -33,6 +33,7 @@ class TFmlForm;
 class TFormulaCopy;
 class TQtCanvas;
 class TSystemMenu;
+struct TTranslation;
 
 /// The caller's formula: a length byte and up to 255 Windows-1251 characters.
 using TFormulaString = ShortString<255>;
@@ -44,12 +45,17 @@ using TFormulaString = ShortString<255>;
 bool EditFormula(TFormulaString &S, int32_t MaxLen, std::string_view Names);
 /// The same for a C++ host: \p S holds Windows-1251 bytes; its first 255 are edited.
 bool EditFormula(std::string &S, int32_t MaxLen, std::string_view Names);
+/// The same, and on OK [out] \p Translation gets the translation of the text stored in \p S
+/// (status, position, postfix up to its end item) with the dialog's names, so that the host
+/// need not translate again (eval/Compile.h takes its postfix). Left as it was on false.
+bool EditFormula(std::string &S, int32_t MaxLen, std::string_view Names, TTranslation &Translation);
 
 /// Shows a form modally and returns its modal result (mrOk or mrCancel).
 using TShowModal = std::function<int(TFmlForm &)>;
-/// EditFormula with the modal loop supplied by the caller (tests drive the form through it).
+/// EditFormula with the modal loop supplied by the caller (tests drive the form through it);
+/// on OK, \p Translation, unless nil, gets the stored text's translation.
 bool EditFormulaWith(TFormulaString &S, int32_t MaxLen, std::string_view Names,
-                     const TShowModal &ShowModal);
+                     const TShowModal &ShowModal, TTranslation *Translation = nullptr);
 
 /// Modal results.
 inline constexpr int mrOk = 1;
