@@ -6,6 +6,9 @@
 #ifndef ZELMORA_RENDER_FORMATS_H
 #define ZELMORA_RENDER_FORMATS_H
 
+#include "render/EvalJson.h"
+
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -23,6 +26,7 @@ struct TRenderOptions {
   std::string Variables = "X";  ///< The variable names handed to RegisterVariables.
   std::string ConfigPath;       ///< The configuration file; empty with --no-config.
   int Scale = 1;                ///< --scale: device pixels per unit of png and svg, 1 to 8.
+  std::optional<TEvalValues> EvalValues; ///< --eval: json then has value and evalError.
 };
 
 /// One formula after Scan and, unless Scan's status was fatal, Translate.

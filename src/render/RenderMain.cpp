@@ -117,6 +117,9 @@ int main(int argc, char **argv) {
                     ->check(CLI::Range(1, 8))
                     ->type_name("N")
                     ->default_str("1");
+  std::string EvalText;
+  auto *Eval =
+      App.add_option("--eval", EvalText, "json: the value at 'X=1.5; Y=2'")->type_name("VALUES");
   auto *Output =
       App.add_option("-o", Options.OutputPath, "Write to FILE instead of standard output")
           ->type_name("FILE");
@@ -132,6 +135,11 @@ int main(int argc, char **argv) {
 
   if (Scale->count() > 0 && Options.Format != "png" && Options.Format != "svg")
     return UsageError("--scale applies to png and svg only");
+  if (Eval->count() > 0) {
+    if (const auto Error =
+            ReadEvalValues(EvalText, Options.Variables, Options.EvalValues.emplace()))
+      return UsageError(*Error);
+  }
   const TFormatWriter Write = FindFormat(Options.Format);
   if (Write == nullptr)
     return UsageError("format " + Options.Format + " is not available in this build (it needs Qt)");

@@ -417,3 +417,45 @@ TEST(RenderTest, NoConfigurationWhenTheProgramsFolderIsUnknown) {
   EXPECT_EQ(nlohmann::json::parse(Result.Out)["status"], 5) << "MOD is no operator word";
   std::filesystem::remove_all(Dir);
 }
+
+TEST(RenderTest, EvalAddsTheValueOrWhyThereIsNone) {
+  const struct {
+    std::vector<std::string> Args;
+    const char *Value;     ///< json's value.
+    const char *EvalError; ///< json's evalError, "" for null.
+  } Rows[] = {
+      {{"--eval", "X=1.5", "sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)"},
+       "1.426043490943012",
+       ""},
+      {{"--vars", "X Y", "--eval", " x = 3 ; Y=-0.5; ", "x*y"}, "-1.5", ""},
+      {{"--eval", "X=1e3", "x/4"}, "250", ""},
+      {{"--eval", "X=0", "1/x"}, "null", "The value is inf, first from / at position 2"},
+      {{"--eval", "X=-1", "sqrt(x)"}, "null", "The value is NaN, first from SQRT at position 1"},
+      {{"--eval", "X=0", "1/(1/x)"}, "0", "A step gives inf or NaN: / at position 5"},
+      {{"--eval", "X=1", "1.2.3+x"},
+       "null",
+       "Number with more than one point: 1.2.3 at position 1"},
+      {{"--eval", "X=1", "foo(x)"}, "null", "Unknown name: FOO at position 1"},
+      {{"--vars", "X Y", "--eval", "X=1", "x+y"}, "null", "No value for Y (see --eval)"},
+      {{"--eval", "X=1", "x+"}, "null", "The formula does not translate: Expected: operand"},
+  };
+  for (const auto &Row : Rows) {
+    SCOPED_TRACE(Row.Args.back());
+    std::vector<std::string> Args = {"--no-config"};
+    Args.insert(Args.end(), Row.Args.begin(), Row.Args.end());
+    const nlohmann::json Json = nlohmann::json::parse(RunRenderer(Args).Out);
+    EXPECT_EQ(Json["value"], nlohmann::json::parse(Row.Value));
+    if (*Row.EvalError == '\0')
+      EXPECT_TRUE(Json["evalError"].is_null()) << Json["evalError"];
+    else
+      EXPECT_EQ(Json["evalError"], Row.EvalError);
+  }
+  // Without --eval, json has neither key; a value that does not read is bad usage.
+  EXPECT_FALSE(nlohmann::json::parse(RunRenderer({"--no-config", "x"}).Out).contains("value"));
+  for (const char *Values : {"X", "X=", "X=abc", "Y=1", "=1"}) {
+    SCOPED_TRACE(Values);
+    const TRun Result = RunRenderer({"--no-config", "--eval", Values, "x"});
+    EXPECT_EQ(Result.Exit, 64);
+    EXPECT_EQ(CountLines(Result.Err), 1) << Result.Err;
+  }
+}

@@ -1,0 +1,131 @@
+// --eval: the values from the command line, bound by the --vars list, and the formula's value.
+#include "render/EvalJson.h"
+
+#include "eval/Compile.h"
+#include "eval/Evaluate.h"
+#include "language/ITParser.h"
+#include "render/JsonWriter.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <span>
+
+namespace zelmora {
+
+namespace {
+
+std::string_view Trimmed(std::string_view Text) {
+  const size_t First = Text.find_first_not_of(" \t");
+  if (First == std::string_view::npos)
+    return {};
+  return Text.substr(First, Text.find_last_not_of(" \t") - First + 1);
+}
+
+std::string Upper(std::string_view Name) {
+  std::string Result(Name);
+  for (char &C : Result)
+    if (C >= 'a' && C <= 'z')
+      C = static_cast<char>(C - 'a' + 'A');
+  return Result;
+}
+
+std::string NumberText(double Value) {
+  if (std::isnan(Value))
+    return "NaN"; // whatever its sign bit
+  char Digits[32];
+  return std::string(Digits, std::to_chars(Digits, Digits + sizeof Digits, Value).ptr);
+}
+
+/// The value, or none; [out] \p Error says why, or names the step that gave ±inf or NaN.
+std::optional<double> ValueOf(const TExprParser &Parser, std::string_view Variables,
+                              const TEvalValues &Values, std::string &Error) {
+  if (Parser.IsFatal()) {
+    Error = "The formula does not translate: " + std::string(Parser.StatusMessage());
+    return std::nullopt;
+  }
+  TBindings Bindings;
+  Bindings.AddVariables(Variables);
+  const TCompileResult Compiled = Compile(std::span(Parser.Postfix).subspan(1), Bindings);
+  if (!Compiled.Ok()) {
+    Error = Compiled.Error.Message;
+    return std::nullopt;
+  }
+  std::vector<double> Slots(Bindings.Variables().size(), std::numeric_limits<double>::quiet_NaN());
+  std::vector<bool> Given(Slots.size());
+  for (const auto &[Name, Value] : Values)
+    if (const int32_t Slot = Bindings.VariableSlot(Name); Slot >= 0) {
+      Slots[Slot] = Value;
+      Given[Slot] = true;
+    }
+  for (const TInstruction &Step : Compiled.Program.Code) {
+    const bool ReadsVariable =
+        Step.Code == opVar || (Step.Code >= opAddVar && Step.Code <= opDivVar);
+    if (ReadsVariable && !Given[Step.Slot]) {
+      Error = "No value for " + Bindings.Variables()[Step.Slot] + " (see --eval)";
+      return std::nullopt;
+    }
+  }
+  const TEvalResult Result = Evaluate(Compiled.Program, Slots);
+  if (Result.NonFinite) {
+    const TElementInfo &Element = Compiled.Program.Elements[Result.Element];
+    if (!std::isfinite(Result.Value))
+      Error = "The value is " + NumberText(Result.Value) + ", first from " + Element.Text;
+    else
+      Error = "A step gives inf or NaN: " + Element.Text;
+    if (Element.Pos != 0)
+      Error += " at position " + std::to_string(Element.Pos);
+  }
+  if (!std::isfinite(Result.Value))
+    return std::nullopt;
+  return Result.Value;
+}
+
+} // namespace
+
+std::optional<std::string> ReadEvalValues(std::string_view Text, std::string_view Variables,
+                                          TEvalValues &Values) {
+  TBindings Known;
+  Known.AddVariables(Variables);
+  size_t Start = 0;
+  while (Start <= Text.size()) {
+    const size_t Stop = std::min(Text.find(';', Start), Text.size());
+    const std::string_view Assignment = Trimmed(Text.substr(Start, Stop - Start));
+    Start = Stop + 1;
+    if (Assignment.empty())
+      continue;
+    const size_t Equals = Assignment.find('=');
+    const std::string_view Name = Trimmed(Assignment.substr(0, Equals));
+    if (Equals == std::string_view::npos || Name.empty())
+      return "--eval: '" + std::string(Assignment) + "' is not NAME=VALUE";
+    if (Known.VariableSlot(Name) < 0)
+      return "--eval: " + std::string(Name) + " is not a variable of --vars";
+    const std::string_view Number = Trimmed(Assignment.substr(Equals + 1));
+    double Value = 0;
+    const auto [End, Failure] =
+        std::from_chars(Number.data(), Number.data() + Number.size(), Value);
+    if (Number.empty() || Failure != std::errc() || End != Number.data() + Number.size())
+      return "--eval: '" + std::string(Number) + "' is not a number";
+    Values.emplace_back(Upper(Name), Value);
+  }
+  return std::nullopt;
+}
+
+void WriteEvalValue(TJsonWriter &Json, const TExprParser &Parser, std::string_view Variables,
+                    const TEvalValues &Values) {
+  std::string Error;
+  const std::optional<double> Value = ValueOf(Parser, Variables, Values, Error);
+  Json.Key("value");
+  if (Value)
+    Json.Raw(NumberText(*Value));
+  else
+    Json.Null();
+  Json.Key("evalError");
+  if (Error.empty())
+    Json.Null();
+  else
+    Json.String(Error);
+}
+
+} // namespace zelmora
