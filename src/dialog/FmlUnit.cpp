@@ -4,9 +4,11 @@
 #include "FormulaCopy.h"
 #include "ui_FmlUnit.h"
 
+#include "FaultHint.h"
 #include "dialog/About.h"
 #include "dialog/Resources.h"
 #include "language/ConfigFile.h"
+#include "language/FaultHelp.h"
 #include "language/ITParser.h"
 #include "language/ItpUtils.h"
 #include "language/MarkerOffset.h"
@@ -87,6 +89,7 @@ TFmlForm::TFmlForm(QWidget *Owner)
   for (QWidget *Child : findChildren<QWidget *>())
     Child->installEventFilter(this);
   installEventFilter(this);
+  AddEditHelp();
   connect(FUi->FormulaEdit, &QLineEdit::textChanged, this, [this] {
     FBarGuard->Allowed = FUi->FormulaEdit->text().count(QChar(Bar));
     try {
@@ -107,7 +110,10 @@ void TFmlForm::SetFormula(std::string_view Text, int32_t MaxLen) {
   FBarGuard->Allowed = Formula.count(QChar(Bar));
   FUi->FormulaEdit->setMaxLength(std::clamp(MaxLen, 0, 255));
   FUi->FormulaEdit->setText(Formula);
-  FUi->FormulaEdit->setCursorPosition(0); // show the formula from its start
+  // All selected, so that typing replaces it, with the caret at the start, so that the formula
+  // shows from its start.
+  FUi->FormulaEdit->setSelection(static_cast<int>(Formula.size()),
+                                 -static_cast<int>(Formula.size()));
 }
 
 std::string TFmlForm::Formula() const { return ToCodePage(FUi->FormulaEdit->text()); }
@@ -220,10 +226,10 @@ void TFmlForm::FormulaEditChange() {
   const std::string_view Message = Parser.StatusMessage();
   FUi->StatusLine->setText(FromCodePage(Message));
   FUi->StatusLine->adjustSize();
-  SetStatusHint(Parser.ErrorPos);
+  SetStatusHint(Parser.ErrorPos, FaultHintLine(FaultHelpOf(Parser)));
 }
 
-void TFmlForm::SetStatusHint(uint8_t ErrorPos) {
+void TFmlForm::SetStatusHint(uint8_t ErrorPos, const QString &SecondLine) {
   if (ErrorPos == 0) {
     SetHint(FUi->StatusLine, QString());
     return;
@@ -232,8 +238,9 @@ void TFmlForm::SetStatusHint(uint8_t ErrorPos) {
   auto Offset = static_cast<qsizetype>(MarkerOffset(ToCodePage(Typed), ErrorPos));
   if (Offset > 0 && Offset < Typed.size() && Typed[Offset - 1].isHighSurrogate())
     ++Offset; // keep a character outside the code page whole
+  const QString Help = SecondLine.isEmpty() ? QString() : QChar(HintLineBreak) + SecondLine;
   SetHint(FUi->StatusLine,
-          Typed.left(Offset) + QChar(HintMarker) + Typed.mid(Offset, 255) + QChar(Bar));
+          Typed.left(Offset) + QChar(HintMarker) + Typed.mid(Offset, 255) + Help + QChar(Bar));
 }
 
 void TFmlForm::FormulaPaintBoxPaint() {

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,10 +36,27 @@ void TSystemMenu::Append(uint32_t Flags, uint32_t Id, const QString &Text) {
 
 void TSystemMenu::AddWindowAction(QAction *Action) { FWindowActions.append(Action); }
 
+// The standard menu's paste calls the edit's paste slot, which no event filter sees; as the paste
+// key it reaches whoever filters the edit's pastes (the formula edit cleans them).
+static void RoutePasteThroughKey(QMenu *Menu, QLineEdit *Edit) {
+  for (QAction *Action : Menu->actions())
+    if (QObject::disconnect(Action, &QAction::triggered, Edit, &QLineEdit::paste) ||
+        QObject::disconnect(Action, SIGNAL(triggered()), Edit, SLOT(paste())))
+      QObject::connect(Action, &QAction::triggered, Edit, [Edit] {
+        const QList<QKeySequence> Keys = QKeySequence::keyBindings(QKeySequence::Paste);
+        if (Keys.isEmpty())
+          return Edit->paste();
+        const QKeyCombination Paste = Keys.front()[0];
+        QKeyEvent Key(QEvent::KeyPress, Paste.key(), Paste.keyboardModifiers());
+        QCoreApplication::sendEvent(Edit, &Key);
+      });
+}
+
 QMenu *TSystemMenu::Popup(QWidget *Target, const QPoint &GlobalPos) {
   QMenu *Menu = nullptr;
   if (auto *Edit = qobject_cast<QLineEdit *>(Target)) {
     Menu = Edit->createStandardContextMenu();
+    RoutePasteThroughKey(Menu, Edit);
   } else {
     Menu = new QMenu(Target);
   }

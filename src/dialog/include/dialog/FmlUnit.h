@@ -107,7 +107,11 @@ private:
   bool FilterKeyPress(QObject *Watched, QKeyEvent *Key);
   void PaintFormula();
   void ShowHelp();
-  void SetStatusHint(uint8_t ErrorPos);
+  /// The hint: the typed text marked at \p ErrorPos, then \p SecondLine on a line of its own.
+  void SetStatusHint(uint8_t ErrorPos, const QString &SecondLine);
+  /// Completion, the paste filter, the placeholder, the minimum size, the focused OK's look
+  /// (EditHelp.cpp).
+  void AddEditHelp();
 
   std::unique_ptr<Ui::FmlForm> FUi;
   std::unique_ptr<TQtCanvas> FCanvas; ///< The paint box's canvas, kept between paints.

@@ -1,0 +1,74 @@
+// Completion of names in the formula edit: a list of the known names that begin with the name
+// before the caret, shown above the edit inside the form.
+//
+// The list never takes the focus: keys reach the edit, and while the list is open its filter
+// on the edit takes Up, Down, Page Up, Page Down, Enter, Tab and Esc. Ctrl+Space opens it.
+#ifndef ZELMORA_DIALOG_COMPLETION_H
+#define ZELMORA_DIALOG_COMPLETION_H
+
+#include "language/NameList.h"
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+class QKeyEvent;
+class QLineEdit;
+class QTreeWidget;
+class QWidget;
+
+namespace zelmora {
+
+/// The completion list of one formula edit; a child of the edit, which frees it.
+class TCompletion : public QObject {
+  Q_OBJECT
+
+public:
+  /// Completes in \p Edit; the list lies inside \p Form, above the edit, its names in the
+  /// font family \p NameFamily of the drawing.
+  TCompletion(QLineEdit *Edit, QWidget *Form, const QString &NameFamily);
+
+  [[nodiscard]] bool IsOpen() const;
+  /// The names the list shows, in its order; empty while it is closed.
+  [[nodiscard]] std::vector<TNameRow> Rows() const { return FRows; }
+  /// The chosen row; -1 while the list is closed.
+  [[nodiscard]] int CurrentRow() const;
+  /// Opens the list for the name before the caret, every name for none; not in a number.
+  void Open();
+  /// Puts the chosen name in place of the name at the caret, and "(" after a function's name
+  /// unless one follows already; the caret goes after what was put in.
+  void Accept();
+  void Close();
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+  /// Finds the name around the caret (FStart, FLength, FPrefix, FAtEnd); false when the caret
+  /// stands in a number.
+  bool FindName();
+  /// Opens, narrows or closes the list for the name at the caret; \p Typed after an edit, else
+  /// after a caret move, which never opens it.
+  void Update(bool Typed);
+  void Fill();
+  void Place();
+  void Choose(int Row);
+  bool HandleKey(QKeyEvent *Key);
+
+  QLineEdit *FEdit;
+  QWidget *FForm;
+  QTreeWidget *FList;
+  QString FNameFamily;
+  std::vector<TNameRow> FRows;
+  qsizetype FStart = 0;    ///< Where the name at the caret starts in the edit's text.
+  qsizetype FLength = 0;   ///< Its length, the characters after the caret included.
+  QString FPrefix;         ///< Its characters before the caret.
+  bool FAtEnd = false;     ///< No name character follows the caret.
+  bool FExplicit = false;  ///< Opened by Ctrl+Space: stays open on a whole name, or none.
+  bool FAccepting = false; ///< The accepted name is going in; the edit's signals are its own.
+};
+
+} // namespace zelmora
+
+#endif

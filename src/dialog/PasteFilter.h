@@ -1,0 +1,47 @@
+// Pasted and dropped text for the formula edit: one line of the formula's characters.
+//
+// A text copied from elsewhere often ends in a line break or holds tabs, which no formula
+// holds; and a "|" would end the hint's formula. The filter cleans what a paste key, the
+// context menu's paste, a middle click or a drop brings in, before the edit's length limit
+// applies, and beeps when it took out a "|".
+#ifndef ZELMORA_DIALOG_PASTEFILTER_H
+#define ZELMORA_DIALOG_PASTEFILTER_H
+
+#include <QObject>
+#include <QString>
+
+class QLineEdit;
+
+namespace zelmora {
+
+/// A pasted text made one line.
+struct TPastedText {
+  QString Text;      ///< Line breaks at the end dropped, the others and tabs made blanks, no "|".
+  bool Bars = false; ///< Whether a "|" was taken out.
+};
+
+/// Cleans \p Text: line breaks (CR LF, CR, LF, U+0085, U+2028, U+2029) at its end are dropped,
+/// every other one and every tab becomes one blank, and every "|" is taken out.
+[[nodiscard]] TPastedText CleanPastedText(QString Text);
+
+/// Puts cleaned text into one edit in place of its own paste and drop; a child of the edit.
+class TPasteFilter : public QObject {
+  Q_OBJECT
+
+public:
+  explicit TPasteFilter(QLineEdit *Edit);
+
+  /// Inserts CleanPastedText(\p Text) at the caret in place of the selection, cut to what the
+  /// length limit leaves room for; beeps when a "|" was taken out.
+  void Insert(const QString &Text);
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+  QLineEdit *FEdit;
+};
+
+} // namespace zelmora
+
+#endif
