@@ -5,70 +5,21 @@
 // the formula (the rest stopped at a fatal status, such as an open parenthesis, and only
 // repainted the status line).
 #include "Formulas.h"
+#include "RepaintTiming.h"
 
 #include "dialog/FmlUnit.h"
 #include "language/NameTablesScope.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QLineEdit>
 #include <QTest>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
 using namespace zelmora;
 using namespace zelmora::bench;
-
-namespace {
-
-using TClock = std::chrono::steady_clock;
-
-/// Counts the paint events of every widget, and those of the paint box apart.
-class TPaintCounter : public QObject {
-public:
-  explicit TPaintCounter(const QObject *PaintBox) : FPaintBox(PaintBox) {}
-
-  int Paints = 0;
-  int FormulaPaints = 0;
-
-protected:
-  bool eventFilter(QObject *Watched, QEvent *Event) override {
-    if (Event->type() == QEvent::Paint) {
-      ++Paints;
-      if (Watched == FPaintBox)
-        ++FormulaPaints;
-    }
-    return false;
-  }
-
-private:
-  const QObject *FPaintBox;
-};
-
-/// Runs the event loop until a pass paints nothing; the time the last painting pass ended.
-TClock::time_point ProcessRepaints(const TPaintCounter &Counter, TClock::time_point Typed) {
-  TClock::time_point Finished = Typed;
-  for (;;) {
-    const int Before = Counter.Paints;
-    QCoreApplication::processEvents();
-    if (Counter.Paints == Before)
-      return Finished;
-    Finished = TClock::now();
-  }
-}
-
-double Percentile(std::vector<double> Samples, double Fraction) {
-  if (Samples.empty())
-    return 0;
-  std::sort(Samples.begin(), Samples.end());
-  const auto Index = static_cast<size_t>(Fraction * static_cast<double>(Samples.size() - 1) + 0.5);
-  return Samples[Index];
-}
-
-} // namespace
 
 int main(int Argc, char **Argv) {
   QApplication Application(Argc, Argv);

@@ -16,3 +16,12 @@ if(NOT TARGET zelmora_fuzz_entries)
   )
   target_include_directories(zelmora_fuzz_entries PUBLIC ${FuzzDir})
 endif()
+
+# zelmora_monkey_entry: the monkey, which drives the Qt dialog; only where the dialog is built.
+if(TARGET zelmora_dialog AND NOT TARGET zelmora_monkey_entry)
+  find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
+  zelmora_library(zelmora_monkey_entry SOURCES
+    ${FuzzDir}/MonkeyTarget.cpp
+    LINKS zelmora_fuzz_entries zelmora_dialog Qt6::Test
+  )
+endif()

@@ -23,6 +23,14 @@ void FuzzBuilder(std::span<const uint8_t> Data);
 /// what a plain walk of its postfix gives, bit for bit (NaN equal to NaN), with the same
 /// non-finite flag and element, in Evaluate and in EvaluateMany.
 void FuzzEval(std::span<const uint8_t> Data);
+/// The monkey (MonkeyTarget.cpp, in zelmora_monkey_entry with the Qt dialog): \p Data is a
+/// capacity, a caller's formula and a script of actions (keys, text inserts, pastes and drops of
+/// any bytes, caret moves, clicks, completion, OK, Cancel, Esc, the close box, resizes) played on
+/// the form of EditFormulaWith. Broken when, after a step, OK is enabled otherwise than exactly
+/// for a text of status 0 with an element, when OK returns another text than the one checked
+/// and drawn, or when a Cancel changes the caller's string. Makes a QApplication on the
+/// offscreen platform when there is none.
+void FuzzMonkey(std::span<const uint8_t> Data);
 
 } // namespace zelmora
 

@@ -21,7 +21,7 @@ using namespace zelmora;
 namespace {
 
 struct TFuzzInput {
-  std::string Target; ///< pipeline, config, builder or eval.
+  std::string Target; ///< pipeline, config, builder, eval or monkey.
   std::filesystem::path File;
 };
 
@@ -30,26 +30,39 @@ void PrintTo(const TFuzzInput &Input, std::ostream *Out) { *Out << Input.File.st
 
 using TEntry = void (*)(std::span<const uint8_t>);
 
+struct TTarget {
+  const char *Name;
+  TEntry Entry;
+};
+
+// The monkey drives the Qt dialog, so it is replayed by a program of its own that links it.
+#ifdef ZELMORA_REPLAY_MONKEY
+constexpr TTarget Targets[] = {{"monkey", FuzzMonkey}};
+#else
+constexpr TTarget Targets[] = {{"pipeline", FuzzPipeline},
+                               {"config", FuzzConfig},
+                               {"builder", FuzzBuilder},
+                               {"eval", FuzzEval}};
+#endif
+
 TEntry EntryOf(const std::string &Target) {
-  if (Target == "pipeline")
-    return FuzzPipeline;
-  if (Target == "config")
-    return FuzzConfig;
-  if (Target == "eval")
-    return FuzzEval;
-  return FuzzBuilder;
+  for (const TTarget &Candidate : Targets)
+    if (Target == Candidate.Name)
+      return Candidate.Entry;
+  return nullptr;
 }
 
 std::vector<TFuzzInput> CommittedInputs() {
   std::vector<TFuzzInput> Inputs;
   for (const char *Folder : {"corpus", "regressions"})
-    for (const char *Target : {"pipeline", "config", "builder", "eval"}) {
-      const std::filesystem::path Dir = std::filesystem::path(ZELMORA_FUZZ_DIR) / Folder / Target;
+    for (const TTarget &Target : Targets) {
+      const std::filesystem::path Dir =
+          std::filesystem::path(ZELMORA_FUZZ_DIR) / Folder / Target.Name;
       if (!std::filesystem::is_directory(Dir))
         continue;
       for (const auto &Entry : std::filesystem::directory_iterator(Dir))
         if (Entry.is_regular_file() && Entry.path().filename().string()[0] != '.')
-          Inputs.push_back({Target, Entry.path()});
+          Inputs.push_back({Target.Name, Entry.path()});
     }
   std::sort(Inputs.begin(), Inputs.end(),
             [](const TFuzzInput &A, const TFuzzInput &B) { return A.File < B.File; });
