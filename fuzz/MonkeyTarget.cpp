@@ -224,7 +224,10 @@ void EnsureApplication() {
   static int Argc = 1;
   static char Name[] = "fuzz-monkey";
   static char *Argv[] = {Name, nullptr};
-  static QApplication Application(Argc, Argv); // for the whole process, as a host's
+  // For the whole process, as a host's, and never destroyed: at exit Qt's own statics may be
+  // gone before it.
+  static const QApplication *const Application = new QApplication(Argc, Argv);
+  (void)Application;
 }
 
 } // namespace

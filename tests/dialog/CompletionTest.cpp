@@ -1,6 +1,7 @@
 // Tests of name completion in the formula edit: when the list opens, what it shows, its keys.
 #include "FormFixture.h"
 
+#include "language/FuncOper.h"
 #include "language/NameList.h"
 
 #include <QFont>
