@@ -1,8 +1,8 @@
 // Tests of what the form adds around the edit: cleaned pastes and drops, the selection on
 // opening, the placeholder, the hint's second line, the minimum size, the focused OK.
+#include "BeepCounter.h"
 #include "FormFixture.h"
 
-#include "platform/qt/Application.h"
 #include "platform/qt/Hints.h"
 
 #include <QApplication>
@@ -19,14 +19,16 @@ namespace {
 
 class EditHelpTest : public FormFixture {
 protected:
-  void TearDown() override {
-    SetBeepObserver({});
-    FormFixture::TearDown();
+  /// The beeps since the last call.
+  int Beeps() {
+    const int Heard = test::BeepsHeard();
+    const int Since = Heard - FHeard;
+    FHeard = Heard;
+    return Since;
   }
-  void CountBeeps() {
-    SetBeepObserver([this] { ++Beeps; });
-  }
-  int Beeps = 0;
+
+private:
+  int FHeard = test::BeepsHeard();
 };
 
 } // namespace
@@ -46,17 +48,16 @@ TEST_F(EditHelpTest, PasteBecomesOneLineBeforeTheLengthLimit) {
       {u"123456"_qs, 5, u"x+123"_qs, 0}, // then the limit cuts
       {u"1\u20282"_qs, 255, u"x+1 2"_qs, 0},
   };
-  CountBeeps();
   Open(QString());
   for (const auto &Row : Cases) {
     SCOPED_TRACE(Row.Pasted.toStdString());
-    Beeps = 0;
+    (void)Beeps();
     Form->SetFormula("x+", Row.MaxLen);
     Edit()->end(false);
     QApplication::clipboard()->setText(Row.Pasted);
     QTest::keyClick(Edit(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Edit()->text(), Row.Result);
-    EXPECT_EQ(Beeps, Row.Beeps);
+    EXPECT_EQ(Beeps(), Row.Beeps);
   }
 }
 
@@ -71,7 +72,6 @@ TEST_F(EditHelpTest, PasteReplacesTheSelectionAndCanBeUndone) {
 }
 
 TEST_F(EditHelpTest, ContextMenuPasteAndDropAreCleanedToo) {
-  CountBeeps();
   Open(u"x"_qs);
   Edit()->end(false);
   QApplication::clipboard()->setText(u"+1|\n"_qs);
@@ -89,7 +89,7 @@ TEST_F(EditHelpTest, ContextMenuPasteAndDropAreCleanedToo) {
   Paste->trigger();
   Menu->close();
   EXPECT_EQ(Edit()->text(), u"x+1"_qs);
-  EXPECT_EQ(Beeps, 1);
+  EXPECT_EQ(Beeps(), 1);
 
   QMimeData Dragged;
   Dragged.setText(u"*2\t|\r\n"_qs);
@@ -99,7 +99,7 @@ TEST_F(EditHelpTest, ContextMenuPasteAndDropAreCleanedToo) {
   QDropEvent Drop(QPointF(End), Qt::CopyAction, &Dragged, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(Edit(), &Drop);
   EXPECT_EQ(Edit()->text(), u"x+1*2 "_qs);
-  EXPECT_EQ(Beeps, 2);
+  EXPECT_EQ(Beeps(), 1);
 }
 
 TEST_F(EditHelpTest, OpensWithTheWholeTextSelectedFromItsStart) {

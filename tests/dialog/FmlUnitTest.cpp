@@ -307,14 +307,18 @@ TEST_F(FmlFormTest, HourglassOnlyDuringTheFirstBuild) {
 // The first paint runs the pipeline once more, whether or not a change of the text ran it: what
 // it sees of the name tables then shows in the status line; a later paint runs nothing.
 TEST_F(FmlFormTest, FirstPaintRunsThePipelineOnce) {
+  // The hint's second line names the known names near the unknown one.
   Form->SetFormula("y+z", 255);
-  EXPECT_EQ(Hint(Status()), QStringLiteral("y") + QChar(HintMarker) + QStringLiteral("+z|"));
+  EXPECT_EQ(Hint(Status()), QStringLiteral("y") + QChar(HintMarker) + QStringLiteral("+z") +
+                                QChar(HintLineBreak) +
+                                QStringLiteral("Возможно, имелось в виду: X|"));
   AddName("Y", 0);
   Form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
   PaintBox()->repaint();
   EXPECT_EQ(Status()->text(), QStringLiteral("Unknown identifier"));
-  EXPECT_EQ(Hint(Status()), QStringLiteral("y+z") + QChar(HintMarker) + QStringLiteral("|"));
+  EXPECT_EQ(Hint(Status()), QStringLiteral("y+z") + QChar(HintMarker) + QChar(HintLineBreak) +
+                                QStringLiteral("Возможно, имелось в виду: X, Y|"));
   AddName("Z", 0);
   PaintBox()->repaint();
   EXPECT_EQ(Status()->text(), QStringLiteral("Unknown identifier"));
