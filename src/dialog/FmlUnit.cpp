@@ -1,10 +1,10 @@
 // The formula dialog: EditFormula and TFmlForm with its translate-and-draw pipeline.
 #include "dialog/FmlUnit.h"
 
+#include "FaultHint.h"
 #include "FormulaCopy.h"
 #include "ui_FmlUnit.h"
 
-#include "FaultHint.h"
 #include "dialog/About.h"
 #include "dialog/Resources.h"
 #include "language/ConfigFile.h"
