@@ -2,12 +2,14 @@
 // with its position, the limits of the output and the stack, and the bounds of every array.
 #include "language/ITParser.h"
 
+#include "PostfixCheck.h"
 #include "TranslatorFixture.h"
 #include "WorkedExamples.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,38 +25,6 @@ struct TCase {
   int ErrorPos;
 };
 
-// Whether every operator in Postfix follows its operands and every name's arguments stand
-// between its item and its call end.
-bool OperandsPrecedeOperators(const TExprParser &Parser) {
-  std::vector<int> Operands{0}; // per open name, the operands waiting in it
-  for (int32_t I = 1; I <= MaxItems && Parser.Postfix[I].Kind != tkEnd; ++I) {
-    const TPostfixItem &Item = Parser.Postfix[I];
-    switch (Item.Kind) {
-    case tkNumber:
-      ++Operands.back();
-      break;
-    case tkName:
-      Operands.push_back(0);
-      break;
-    case tkCallEnd:
-      if (Operands.size() < 2 || Operands.back() != Item.Arg)
-        return false;
-      Operands.pop_back();
-      ++Operands.back();
-      break;
-    case tkOperator:
-      if (Operands.back() < (Item.Arg != 0 ? 1 : 2))
-        return false;
-      Operands.back() -= Item.Arg != 0 ? 0 : 1;
-      break;
-    case tkBracket:
-    case tkEnd:
-      return false;
-    }
-  }
-  return Operands.size() == 1 && Operands.back() <= 1;
-}
-
 void ExpectCases(const std::vector<TCase> &Cases) {
   TExprParser Reused;
   for (const TCase &Case : Cases) {
@@ -67,7 +37,7 @@ void ExpectCases(const std::vector<TCase> &Cases) {
       if (!Case.Postfix)
         continue;
       EXPECT_EQ(PostfixLine(*Parser), *Case.Postfix);
-      EXPECT_TRUE(OperandsPrecedeOperators(*Parser));
+      EXPECT_EQ(CheckPostfix(std::span(Parser->Postfix).subspan(1)), "");
     }
   }
 }

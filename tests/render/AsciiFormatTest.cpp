@@ -76,14 +76,14 @@ TEST(AsciiFormatProgramTest, RendersTheTestFormula) {
   while (const size_t N = fread(Buffer, 1, sizeof Buffer, Pipe))
     Out.append(Buffer, N);
   EXPECT_EQ(pclose(Pipe), 0);
-  EXPECT_EQ(Out, ReadGolden(GoldenPath("test-formula")));
+  EXPECT_EQ(Out, test::ReadFile(GoldenPath("test-formula")));
 }
 
 TEST(AsciiFormatProgramTest, TheReadmeShowsTheTestFormulaAsDrawn) {
   std::string Indented;
-  std::istringstream Lines(ReadGolden(GoldenPath("test-formula")));
+  std::istringstream Lines(test::ReadFile(GoldenPath("test-formula")));
   for (std::string Line; std::getline(Lines, Line);)
     Indented += Line.empty() ? "\n" : "    " + Line + "\n";
-  const std::string Readme = ReadGolden(std::string(ZELMORA_FIXTURES) + "/../../README.md");
+  const std::string Readme = test::ReadFile(std::string(ZELMORA_FIXTURES) + "/../../README.md");
   EXPECT_NE(Readme.find(Indented.substr(0, Indented.size() - 1)), std::string::npos);
 }

@@ -2,21 +2,15 @@
 #ifndef ZELMORA_TESTS_RENDER_GOLDEN_H
 #define ZELMORA_TESTS_RENDER_GOLDEN_H
 
+#include "FileText.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 namespace zelmora {
-
-inline std::string ReadGolden(const std::string &Path) {
-  std::ifstream File(Path, std::ios::binary);
-  std::ostringstream Text;
-  Text << File.rdbuf();
-  return Text.str();
-}
 
 /// Compares \p Actual with the file at \p Path; with ZELMORA_UPDATE_GOLDEN=1 in the
 /// environment it writes the file instead, to be looked at before it is committed.
@@ -25,7 +19,7 @@ inline void ExpectGolden(const std::string &Path, const std::string &Actual) {
     std::ofstream(Path, std::ios::binary) << Actual;
     return;
   }
-  EXPECT_EQ(Actual, ReadGolden(Path)) << "golden file " << Path;
+  EXPECT_EQ(Actual, test::ReadFile(Path)) << "golden file " << Path;
 }
 
 } // namespace zelmora

@@ -1,4 +1,6 @@
 // Tests of the renderer's svg, png and trace formats, run as a program without a display.
+#include "FileText.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QXmlStreamReader>
@@ -15,7 +17,6 @@
 #include <fstream>
 #include <functional>
 #include <regex>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -42,13 +43,8 @@ TOutput Render(const std::string &Environment, const std::string &Args, const st
   const int Status = std::system(Command.c_str());
   TOutput Output;
   Output.Exit = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-  for (auto [Path, Text] :
-       {std::pair{Base + ".out", &Output.Bytes}, {Base + ".err", &Output.Err}}) {
-    std::ifstream File(Path, std::ios::binary);
-    std::ostringstream Read;
-    Read << File.rdbuf();
-    *Text = Read.str();
-  }
+  Output.Bytes = zelmora::test::ReadFile(Base + ".out");
+  Output.Err = zelmora::test::ReadFile(Base + ".err");
   for (const char *Suffix : {".in", ".out", ".err"})
     std::remove((Base + Suffix).c_str());
   return Output;
@@ -177,25 +173,6 @@ TEST(ImageFormatsTest, FontMetricsTreeIsTheDrawnLayout) {
   EXPECT_TRUE(nlohmann::json::parse(Render("", "--metrics font", "12/").Bytes)["tree"].is_null());
 }
 
-// A platform that does not exist stops Qt at its start, so it shows which formats start it.
-// Qt's plugin loader says what it loads when QT_DEBUG_PLUGINS is set: json and ascii load
-// nothing, the pictures and the font metrics load a platform.
-TEST(ImageFormatsTest, JsonAndAsciiNeverStartQt) {
-  const std::string Debug = "QT_DEBUG_PLUGINS=1";
-  for (const char *Args : {"--format json", "--format ascii"}) {
-    SCOPED_TRACE(Args);
-    const TOutput Output = Render(Debug, Args, "x+1");
-    EXPECT_EQ(Output.Exit, 0);
-    EXPECT_EQ(Output.Err, "");
-  }
-  for (const char *Args : {"--format png", "--format svg", "--format trace", "--metrics font"}) {
-    SCOPED_TRACE(Args);
-    const TOutput Output = Render(Debug, Args, "x+1");
-    EXPECT_EQ(Output.Exit, 0);
-    EXPECT_NE(Output.Err.find("platforms"), std::string::npos);
-  }
-}
-
 // Pictures need no display: a platform named in QT_QPA_PLATFORM that cannot start, or does not
 // exist, once aborted the program and left an empty file; they are drawn offscreen instead.
 TEST(ImageFormatsTest, PicturesWhateverPlatformIsNamed) {
@@ -210,12 +187,10 @@ TEST(ImageFormatsTest, PicturesWhateverPlatformIsNamed) {
                                     std::string(Args) + " -o " + Path, "sqrt(x)");
       EXPECT_EQ(Output.Exit, 0);
       EXPECT_EQ(Output.Err, "");
-      std::ifstream File(Path, std::ios::binary);
-      std::ostringstream Written;
-      Written << File.rdbuf();
-      EXPECT_FALSE(Written.str().empty());
+      const std::string Written = zelmora::test::ReadFile(Path);
+      EXPECT_FALSE(Written.empty());
       if (std::string(Args) == "--format png") {
-        EXPECT_EQ(Written.str(), Expected.Bytes) << "the same picture as offscreen";
+        EXPECT_EQ(Written, Expected.Bytes) << "the same picture as offscreen";
       }
     }
   std::remove(Path.c_str());

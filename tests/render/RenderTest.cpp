@@ -1,5 +1,6 @@
 // Tests of zelmora-render, run as a program: batch mode, exit statuses, the worked examples'
 // postfix, the options and bad usage.
+#include "FileText.h"
 #include "language/WorkedExamples.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@
 
 namespace {
 
+using zelmora::test::ReadFile;
+
 const std::string Renderer = ZELMORA_BIN_DIR "/zelmora-render";
 const std::string WordsConfig = ZELMORA_FIXTURES "/render/words.cfg";
 
@@ -34,13 +37,6 @@ std::string Quoted(const std::string &Arg) {
   for (const char C : Arg)
     Result += C == '\'' ? std::string("'\\''") : std::string(1, C);
   return Result + "'";
-}
-
-std::string ReadFile(const std::string &Path) {
-  std::ifstream File(Path, std::ios::binary);
-  std::ostringstream Text;
-  Text << File.rdbuf();
-  return Text.str();
 }
 
 // Runs the shell command Command with Input on its standard input, unless the command
@@ -287,20 +283,38 @@ TEST(RenderTest, BadUsageIsOneLineAndExit64) {
   EXPECT_EQ(RunRenderer({"--no-config", "--", "-X*2"}).Exit, 0);
 }
 
-// Every format that the command line knows either works or says in one line that this build
-// lacks it; it never prints a stand-in result.
+#ifdef ZELMORA_RENDER_QT
+constexpr bool QtBuilt = true;
+#else
+constexpr bool QtBuilt = false;
+#endif
+
+/// The formats the command line knows besides json, and whether each draws through Qt.
+struct TFormatRow {
+  const char *Format;
+  bool NeedsQt;
+};
+constexpr TFormatRow OtherFormats[] = {
+    {"ascii", false}, {"svg", true},     {"png", true},     {"trace", true},
+    {"latex", false}, {"mathml", false}, {"speech", false},
+};
+
+// A format works unless it draws through Qt and this build has none; then it says so in one
+// line and prints no stand-in result.
 TEST(RenderTest, EveryFormatWorksOrSaysItIsNotAvailable) {
   const std::string Path = testing::TempDir() + "render-format-" + std::to_string(getpid());
-  for (const char *Format : {"ascii", "svg", "png", "trace", "latex", "mathml", "speech"}) {
-    SCOPED_TRACE(Format);
+  for (const TFormatRow &Row : OtherFormats) {
+    SCOPED_TRACE(Row.Format);
     std::remove(Path.c_str());
-    const TRun Result = RunRenderer({"--no-config", "--format", Format, "-o", Path, "SQRT(X)/2"});
-    if (Result.Exit == 0) {
+    const TRun Result =
+        RunRenderer({"--no-config", "--format", Row.Format, "-o", Path, "SQRT(X)/2"});
+    if (!Row.NeedsQt || QtBuilt) {
+      EXPECT_EQ(Result.Exit, 0);
       EXPECT_EQ(Result.Err, "");
       EXPECT_FALSE(ReadFile(Path).empty()) << "a format that works writes its result";
     } else {
       EXPECT_EQ(Result.Exit, 64);
-      EXPECT_EQ(Result.Err, std::string("zelmora-render: format ") + Format +
+      EXPECT_EQ(Result.Err, std::string("zelmora-render: format ") + Row.Format +
                                 " is not available in this build (it needs Qt)\n");
       EXPECT_TRUE(ReadFile(Path).empty()) << "and no stand-in result";
     }
@@ -308,15 +322,32 @@ TEST(RenderTest, EveryFormatWorksOrSaysItIsNotAvailable) {
   std::remove(Path.c_str());
 }
 
-// With a Qt platform that does not exist, starting Qt would stop the program.
-TEST(RenderTest, JsonAndAsciiNeverStartQt) {
-  for (const char *Format : {"json", "ascii", "latex", "mathml", "speech"}) {
-    SCOPED_TRACE(Format);
-    const TRun Result = RunProgram("env", {"QT_QPA_PLATFORM=no-such-platform", Renderer,
-                                           "--no-config", "--format", Format, "SQRT(X)/2"});
+// Qt's plugin loader says what it loads when QT_DEBUG_PLUGINS is set: the formats that need no
+// Qt load nothing, and in a build with Qt those that draw through it load a platform.
+TEST(RenderTest, OnlyTheFormatsThatDrawThroughQtStartIt) {
+  const auto Run = [](std::vector<std::string> Args) {
+    Args.insert(Args.begin(), {"QT_DEBUG_PLUGINS=1", Renderer, "--no-config"});
+    Args.push_back("SQRT(X)/2");
+    return RunProgram("env", Args);
+  };
+  const auto ExpectStartsQt = [](const TRun &Result, bool Starts) {
     EXPECT_EQ(Result.Exit, 0);
-    EXPECT_EQ(Result.Err, "");
     EXPECT_NE(Result.Out, "");
+    if (Starts) {
+      EXPECT_NE(Result.Err.find("platforms"), std::string::npos) << Result.Err;
+    } else {
+      EXPECT_EQ(Result.Err, "");
+    }
+  };
+  for (const TFormatRow &Row : OtherFormats) {
+    SCOPED_TRACE(Row.Format);
+    if (!Row.NeedsQt || QtBuilt)
+      ExpectStartsQt(Run({"--format", Row.Format}), Row.NeedsQt);
+  }
+  ExpectStartsQt(Run({"--format", "json"}), false);
+  if (QtBuilt) {
+    SCOPED_TRACE("--metrics font");
+    ExpectStartsQt(Run({"--metrics", "font"}), true);
   }
 }
 
