@@ -1,0 +1,221 @@
+// The C interface: translation, bindings, compiling and evaluating, each a thin wrapper.
+#include "CApi.h"
+
+#include "eval/Compile.h"
+#include "eval/Evaluate.h"
+#include "language/ITParser.h"
+#include "language/NameTablesScope.h"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+
+using namespace zelmora;
+
+namespace zelmora {
+
+int CopyText(std::string_view Text, char *Buffer, size_t Capacity) {
+  if (Buffer == nullptr || Capacity == 0)
+    return ZELMORA_ERROR_ARGUMENT;
+  const size_t Length = std::min(Text.size(), Capacity - 1);
+  std::memcpy(Buffer, Text.data(), Length);
+  Buffer[Length] = '\0';
+  return Length == Text.size() ? ZELMORA_OK : ZELMORA_ERROR_BUFFER;
+}
+
+} // namespace zelmora
+
+namespace {
+
+std::string_view OrEmpty(const char *Text) { return Text != nullptr ? Text : ""; }
+
+} // namespace
+
+extern "C" {
+
+const char *zelmora_version(void) { return ZELMORA_VERSION; }
+
+const char *zelmora_status_text(int status) {
+  switch (status) {
+  case ZELMORA_OK:
+    return "ok";
+  case ZELMORA_CANCELLED:
+    return "cancelled";
+  case ZELMORA_ERROR_ARGUMENT:
+    return "invalid argument";
+  case ZELMORA_ERROR_TRANSLATION:
+    return "the formula does not translate without a message";
+  case ZELMORA_ERROR_COMPILE:
+    return "the formula does not compile";
+  case ZELMORA_ERROR_BUFFER:
+    return "buffer too small";
+  case ZELMORA_ERROR_NO_DIALOG:
+    return "no dialog in this build or on this display";
+  case ZELMORA_ERROR_MEMORY:
+    return "out of memory";
+  case ZELMORA_ERROR_INTERNAL:
+    return "internal error";
+  default:
+    return "unknown status";
+  }
+}
+
+int zelmora_translate(const char *text, const char *names, const char *config_path,
+                      zelmora_translation **out) {
+  if (text == nullptr || out == nullptr)
+    return ZELMORA_ERROR_ARGUMENT;
+  return Guarded([&] {
+    auto *Made = new zelmora_translation;
+    {
+      const TNameTablesScope Tables(std::string(OrEmpty(config_path)), OrEmpty(names));
+      Made->Value = TranslationOf(text);
+    }
+    *out = Made;
+    return Made->Value.Status == stOk ? ZELMORA_OK : ZELMORA_ERROR_TRANSLATION;
+  });
+}
+
+int zelmora_translation_status(const zelmora_translation *translation, int32_t *status,
+                               int32_t *error_pos) {
+  if (translation == nullptr || status == nullptr || error_pos == nullptr)
+    return ZELMORA_ERROR_ARGUMENT;
+  *status = translation->Value.Status;
+  *error_pos = translation->Value.ErrorPos;
+  return ZELMORA_OK;
+}
+
+int zelmora_translation_message(const zelmora_translation *translation, char *buffer,
+                                size_t capacity) {
+  if (translation == nullptr)
+    return ZELMORA_ERROR_ARGUMENT;
+  return CopyText(StatusMessageOf(translation->Value.Status), buffer, capacity);
+}
+
+int zelmora_translation_count(const zelmora_translation *translation, size_t *count) {
+  if (translation == nullptr || count == nullptr)
+    return ZELMORA_ERROR_ARGUMENT;
+  *count = translation->Value.Postfix.size();
+  return ZELMORA_OK;
+}
+
+int zelmora_translation_item(const zelmora_translation *translation, size_t index,
+                             zelmora_item *item) {
+  if (translation == nullptr || item == nullptr || index >= translation->Value.Postfix.size())
+    return ZELMORA_ERROR_ARGUMENT;
+  const TPostfixItem &Item = translation->Value.Postfix[index];
+  CopyText(Item.Text.View(), item->text, sizeof item->text); // 10 characters always fit
+  item->pos = Item.Pos;
+  item->kind = Item.Kind;
+  item->arg = Item.Arg;
+  return ZELMORA_OK;
+}
+
+void zelmora_translation_free(zelmora_translation *translation) { delete translation; }
+
+int zelmora_bindings_new(zelmora_bindings **out) {
+  if (out == nullptr)
+    return ZELMORA_ERROR_ARGUMENT;
+  return Guarded([&] {
+    *out = new zelmora_bindings;
+    return ZELMORA_OK;
+  });
+}
+
+int zelmora_bind_variables(zelmora_bindings *bindings, const char *names) {
+  if (bindings == nullptr || names == nullptr)
+    return ZELMORA_ERROR_ARGUMENT;
+  return Guarded([&] {
+    bindings->Value.AddVariables(names);
+    return ZELMORA_OK;
+  });
+}
+
+int zelmora_bind_function(zelmora_bindings *bindings, const char *name, int32_t arg_count,
+                          zelmora_function function, void *context) {
+  if (bindings == nullptr || name == nullptr)
+    return ZELMORA_ERROR_ARGUMENT;
+  return Guarded([&] {
+    return bindings->Value.AddFunction(name, arg_count, function, context) ? ZELMORA_OK
+                                                                           : ZELMORA_ERROR_ARGUMENT;
+  });
+}
+
+int zelmora_bind_operator(zelmora_bindings *bindings, const char *word, zelmora_function function,
+                          void *context) {
+  if (bindings == nullptr || word == nullptr)
+    return ZELMORA_ERROR_ARGUMENT;
+  return Guarded([&] {
+    return bindings->Value.AddOperator(word, function, context) ? ZELMORA_OK
+                                                                : ZELMORA_ERROR_ARGUMENT;
+  });
+}
+
+void zelmora_bindings_free(zelmora_bindings *bindings) { delete bindings; }
+
+int zelmora_compile(const zelmora_translation *translation, const zelmora_bindings *bindings,
+                    zelmora_program **out, char *error, size_t error_capacity) {
+  if (translation == nullptr || bindings == nullptr || out == nullptr)
+    return ZELMORA_ERROR_ARGUMENT;
+  return Guarded([&] {
+    // Only what the dialog's OK accepts compiles: a translation without a message.
+    const int32_t Status = translation->Value.Status;
+    TCompileResult Compiled;
+    if (Status == stOk)
+      Compiled = Compile(translation->Value.Postfix, bindings->Value);
+    if (Status != stOk || !Compiled.Ok()) {
+      const std::string Message =
+          Status != stOk ? "The formula has a message: " + std::string(StatusMessageOf(Status))
+                         : Compiled.Error.Message;
+      if (error != nullptr && error_capacity > 0)
+        CopyText(Message, error, error_capacity);
+      return ZELMORA_ERROR_COMPILE;
+    }
+    *out = new zelmora_program{std::move(Compiled.Program)};
+    if (error != nullptr && error_capacity > 0)
+      *error = '\0';
+    return ZELMORA_OK;
+  });
+}
+
+int zelmora_program_variable_count(const zelmora_program *program, size_t *count) {
+  if (program == nullptr || count == nullptr)
+    return ZELMORA_ERROR_ARGUMENT;
+  *count = static_cast<size_t>(program->Value.VariableCount);
+  return ZELMORA_OK;
+}
+
+int zelmora_evaluate(const zelmora_program *program, const double *values, size_t count,
+                     double *result, zelmora_eval_info *info) {
+  if (program == nullptr || result == nullptr ||
+      count < static_cast<size_t>(program->Value.VariableCount) ||
+      (values == nullptr && program->Value.VariableCount > 0))
+    return ZELMORA_ERROR_ARGUMENT;
+  const TEvalResult Result =
+      Evaluate(program->Value, std::span<const double>(values, values != nullptr ? count : 0));
+  *result = Result.Value;
+  if (info != nullptr)
+    *info = {Result.NonFinite ? 1 : 0, Result.Element, Result.Pos};
+  return ZELMORA_OK;
+}
+
+int zelmora_evaluate_many(const zelmora_program *program, const double *const *columns,
+                          size_t column_count, size_t points, double *results,
+                          size_t results_capacity, zelmora_many_info *info) {
+  if (program == nullptr || (results == nullptr && points > 0) || results_capacity < points ||
+      column_count < static_cast<size_t>(program->Value.VariableCount) ||
+      (columns == nullptr && column_count > 0))
+    return ZELMORA_ERROR_ARGUMENT;
+  const TManyResult Result =
+      EvaluateMany(program->Value,
+                   std::span<const double *const>(columns, columns != nullptr ? column_count : 0),
+                   points, std::span<double>(results, results != nullptr ? points : 0));
+  if (!Result.Valid)
+    return ZELMORA_ERROR_ARGUMENT; // a NULL column
+  if (info != nullptr)
+    *info = {Result.NonFinite, Result.FirstPoint, Result.Element, Result.Pos};
+  return ZELMORA_OK;
+}
+
+void zelmora_program_free(zelmora_program *program) { delete program; }
+
+} // extern "C"

@@ -1,0 +1,167 @@
+/* zelmora.h: the C interface of Zelmora, a formula-editing dialog with a formula evaluator.
+ *
+ * A host lets its user edit a formula in the dialog, translates the text, binds its variables
+ * and functions, compiles the translation into a program and evaluates the program at as many
+ * points as it likes. The library is libzelmora.so.1; this header is all it exports.
+ *
+ * Ownership: every object the library makes (a translation, a set of bindings, a program) is
+ * the caller's, freed with its own zelmora_*_free function, which takes NULL too. A program
+ * keeps the function pointers and contexts of its bindings, not the bindings: these may be
+ * freed once the program is compiled, the functions must stay callable.
+ *
+ * Errors: every function that can fail returns a zelmora_status. A NULL argument where an
+ * object or buffer is needed, and a size or index out of range, give ZELMORA_ERROR_ARGUMENT;
+ * nothing is written to the out parameters then. No function aborts or lets an exception out;
+ * out of memory is ZELMORA_ERROR_MEMORY. Texts are NUL-terminated single-byte (Windows-1251)
+ * strings; every text the library writes goes to a caller's buffer with its capacity in bytes,
+ * the NUL included, and a buffer too small gets ZELMORA_ERROR_BUFFER and as much of the text
+ * as fits, NUL-terminated.
+ *
+ * Threads: the dialog and the translation use process-wide name tables, so call
+ * zelmora_edit_formula and zelmora_translate from one thread at a time. Evaluating compiled
+ * programs may run on any threads at once, as long as the host's functions allow it.
+ */
+#ifndef ZELMORA_H
+#define ZELMORA_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#if defined(__GNUC__)
+#define ZELMORA_API __attribute__((visibility("default")))
+#else
+#define ZELMORA_API
+#endif
+
+/* What a call gives back. */
+typedef enum zelmora_status {
+  ZELMORA_OK = 0,
+  ZELMORA_CANCELLED = 1,          /* the dialog was closed without OK */
+  ZELMORA_ERROR_ARGUMENT = -1,    /* a NULL argument, or a size or index out of range */
+  ZELMORA_ERROR_TRANSLATION = -2, /* the translation has a message: its status is not 0 */
+  ZELMORA_ERROR_COMPILE = -3,     /* '1.2.3', an unbound name or operator word, ... */
+  ZELMORA_ERROR_BUFFER = -4,      /* the caller's buffer is too small for the text */
+  ZELMORA_ERROR_NO_DIALOG = -5,   /* built without the dialog, or no display to show it on */
+  ZELMORA_ERROR_MEMORY = -6,      /* out of memory */
+  ZELMORA_ERROR_INTERNAL = -7     /* a fault of the library itself */
+} zelmora_status;
+
+/* Postfix item kinds, as in zelmora_item.kind. */
+enum {
+  ZELMORA_ITEM_END = 0,      /* the last item */
+  ZELMORA_ITEM_NUMBER = 1,   /* "12.5" */
+  ZELMORA_ITEM_OPERATOR = 2, /* "+", "-", "*", "/" or an operator word; arg 1 for a sign */
+  ZELMORA_ITEM_NAME = 3,     /* a name, before its arguments; arg: their count */
+  ZELMORA_ITEM_CALL_END = 5  /* after a name's arguments; arg: their count */
+};
+
+/* A host function or operator word: args[0 .. count - 1] in the order written. */
+typedef double (*zelmora_function)(const double *args, int32_t count, void *context);
+
+/* The argument count of a host function that takes any number of arguments. */
+#define ZELMORA_ANY_ARG_COUNT (-1)
+
+typedef struct zelmora_translation zelmora_translation;
+typedef struct zelmora_bindings zelmora_bindings;
+typedef struct zelmora_program zelmora_program;
+
+/* One postfix item of a translation. */
+typedef struct zelmora_item {
+  char text[11]; /* the number, name or operator; empty for a call end and the end */
+  int32_t pos;   /* 1-based position in the normalised text; 0 for a call end and the end */
+  int32_t kind;  /* ZELMORA_ITEM_* */
+  int32_t arg;   /* see the kinds */
+} zelmora_item;
+
+/* What an evaluation reports besides its value. */
+typedef struct zelmora_eval_info {
+  int32_t non_finite; /* 1 when some step gave +-inf or NaN (a division by zero, say) */
+  int32_t element;    /* the first such step's postfix item, 1-based; 0 when none */
+  int32_t pos;        /* that item's position in the text; 0 when none */
+} zelmora_eval_info;
+
+/* What an evaluation over many points reports. */
+typedef struct zelmora_many_info {
+  size_t non_finite;  /* points at which some step gave +-inf or NaN */
+  size_t first_point; /* the first such point */
+  int32_t element;    /* the first such step at that point, as in zelmora_eval_info */
+  int32_t pos;
+} zelmora_many_info;
+
+/* The library's version, "1.0.1" for instance. */
+ZELMORA_API const char *zelmora_version(void);
+/* A short English text for a status; "unknown status" for a code that is none. */
+ZELMORA_API const char *zelmora_status_text(int status);
+
+/* The dialog: lets the user edit the NUL-terminated formula in buffer, whose capacity is
+ * capacity bytes (at most 255 characters are edited), with the variables in names (separated
+ * by tabs, blanks, commas or semicolons; NULL for none). ZELMORA_OK when closed with OK: buffer
+ * then holds the edited text and, unless translation is NULL, *translation its translation
+ * (free it). ZELMORA_CANCELLED leaves buffer as it was. A buffer without a NUL within its
+ * capacity is ZELMORA_ERROR_ARGUMENT. */
+ZELMORA_API int zelmora_edit_formula(char *buffer, size_t capacity, const char *names,
+                                     zelmora_translation **translation);
+
+/* Translates text with the built-in names, the variables in names (NULL for none) and the
+ * configuration file at config_path (NULL for none). ZELMORA_OK or
+ * ZELMORA_ERROR_TRANSLATION: *out is set in both cases, with the status and message;
+ * ZELMORA_ERROR_TRANSLATION means the status is not 0 (the postfix is empty when the status
+ * is fatal, and does not compile when it is 6 or 14). */
+ZELMORA_API int zelmora_translate(const char *text, const char *names, const char *config_path,
+                                  zelmora_translation **out);
+/* The translator's status (0 to 14) and the position of its message (0 for none). */
+ZELMORA_API int zelmora_translation_status(const zelmora_translation *translation, int32_t *status,
+                                           int32_t *error_pos);
+/* The translator's message ("" for status 0) into buffer. */
+ZELMORA_API int zelmora_translation_message(const zelmora_translation *translation, char *buffer,
+                                            size_t capacity);
+/* The number of postfix items, the end item included; 0 when the status is fatal. */
+ZELMORA_API int zelmora_translation_count(const zelmora_translation *translation, size_t *count);
+/* Postfix item index (0-based). */
+ZELMORA_API int zelmora_translation_item(const zelmora_translation *translation, size_t index,
+                                         zelmora_item *item);
+ZELMORA_API void zelmora_translation_free(zelmora_translation *translation);
+
+/* An empty set of bindings. */
+ZELMORA_API int zelmora_bindings_new(zelmora_bindings **out);
+/* Binds each of names as a variable, in order: the first is value slot 0, and so on. */
+ZELMORA_API int zelmora_bind_variables(zelmora_bindings *bindings, const char *names);
+/* Binds a function of arg_count arguments (0 to 255, or ZELMORA_ANY_ARG_COUNT). An empty or
+ * already bound name, a NULL function or a count out of range is ZELMORA_ERROR_ARGUMENT. */
+ZELMORA_API int zelmora_bind_function(zelmora_bindings *bindings, const char *name,
+                                      int32_t arg_count, zelmora_function function, void *context);
+/* Binds an operator word of the configuration file; args[0] is its left operand. */
+ZELMORA_API int zelmora_bind_operator(zelmora_bindings *bindings, const char *word,
+                                      zelmora_function function, void *context);
+ZELMORA_API void zelmora_bindings_free(zelmora_bindings *bindings);
+
+/* Compiles a translation with the bindings. ZELMORA_ERROR_COMPILE with the reason, its item and
+ * position in error (unless NULL, capacity error_capacity) when it does not compile; so does a
+ * translation whose status is not 0, which the dialog's OK would not take either. */
+ZELMORA_API int zelmora_compile(const zelmora_translation *translation,
+                                const zelmora_bindings *bindings, zelmora_program **out,
+                                char *error, size_t error_capacity);
+/* The number of values an evaluation takes: one per bound variable, in slot order. */
+ZELMORA_API int zelmora_program_variable_count(const zelmora_program *program, size_t *count);
+/* Evaluates program with values[slot] for each variable (count of them, at least the
+ * program's variable count) into *result. info may be NULL. Division by zero and the like are
+ * no error: *result is then +-inf or NaN, and info says where it came from. */
+ZELMORA_API int zelmora_evaluate(const zelmora_program *program, const double *values, size_t count,
+                                 double *result, zelmora_eval_info *info);
+/* Evaluates program at points points: point i takes columns[slot][i] for each variable
+ * (column_count columns, at least the variable count) and its result goes to results[i]
+ * (results_capacity values, at least points). info may be NULL. */
+ZELMORA_API int zelmora_evaluate_many(const zelmora_program *program, const double *const *columns,
+                                      size_t column_count, size_t points, double *results,
+                                      size_t results_capacity, zelmora_many_info *info);
+ZELMORA_API void zelmora_program_free(zelmora_program *program);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
