@@ -6,8 +6,7 @@
 #include "RepaintTiming.h"
 
 #include "dialog/FmlUnit.h"
-#include "language/ConfigFile.h"
-#include "language/FuncOper.h"
+#include "language/NameTablesScope.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -39,8 +38,7 @@ double TimeKey(const TPaintCounter &Counter, QWidget *Edit, Qt::Key Key) {
 
 int main(int Argc, char **Argv) {
   QApplication Application(Argc, Argv);
-  LoadNameTables("");
-  RegisterVariables("X");
+  const TNameTablesScope Tables("", "X");
   constexpr int Rounds = 200;
   TSteps Steps;
   bool Completed = true;
@@ -68,7 +66,6 @@ int main(int Argc, char **Argv) {
       Completed = Completed && !List->isVisible() && Form.Formula() == "sin(x)/2+sqr(";
     }
   }
-  FreeNameTables();
   if (!Completed) {
     std::fputs("zelmora-bench-completion: the list did not open, narrow or accept\n", stderr);
     return 1;

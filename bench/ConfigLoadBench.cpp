@@ -1,5 +1,6 @@
 // Loading a large formula.cfg, as the dialog does before it opens: 400,000 [FUNCTIONS] lines
 // in random order, one in fifty a name given before, and a few operator words.
+#include "language/ConfigFile.h"
 #include "language/FuncOper.h"
 
 #include <benchmark/benchmark.h>

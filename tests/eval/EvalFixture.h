@@ -7,6 +7,7 @@
 #include "eval/Compile.h"
 #include "language/ConfigFile.h"
 #include "language/FuncOper.h"
+#include "language/NameTablesScope.h"
 #include "language/Translation.h"
 
 #include <gtest/gtest.h>
@@ -37,20 +38,19 @@ protected:
   TBindings Bindings;
   int Calls = 0; ///< Calls of ANY.
 
+  const TNameTablesScope Tables{"", "X Y"};
+
   void SetUp() override {
-    LoadNameTables("");
     AddOperatorLine("MOD");
     AddOperatorLine("SHL");
     AddFunctionLine("MAX 2");
     AddFunctionLine("ANY 255");
     AddFunctionLine("MIN 2");
-    RegisterVariables("X Y");
     Bindings.AddVariables("X Y");
     Bindings.AddFunction("MAX", 2, Larger);
     Bindings.AddFunction("ANY", AnyArgCount, CountedSum, &Calls);
     Bindings.AddOperator("MOD", Remainder);
   }
-  void TearDown() override { FreeNameTables(); }
 
   /// The translation of \p Text; it must not be fatal.
   static TTranslation Translated(std::string_view Text) {
