@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 CMAKE_ARGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test bench fuzz format clean
+.PHONY: all deps configure build run test bench fuzz package format clean
 
 all: build
 
@@ -25,6 +25,10 @@ test: build
 
 bench: deps
 	@scripts/bench
+
+# A Debian package of the installation in $(BUILD), as build/zelmora_<version>_<arch>.deb.
+package: build
+	@cd $(BUILD) && cpack --config CPackConfig.cmake >/dev/null && ls $(CURDIR)/$(BUILD)/zelmora_*.deb
 
 fuzz: deps
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz

@@ -28,3 +28,10 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/ZelmoraConfigVersion.cmak
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/ZelmoraConfig.cmake ${PROJECT_BINARY_DIR}/ZelmoraConfigVersion.cmake
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Zelmora)
+
+# zelmora.pc for hosts that build without CMake (C, or C++ through zelmora.h).
+set(ZELMORA_PC_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+file(RELATIVE_PATH ZELMORA_PC_TO_PREFIX /${ZELMORA_PC_DIR} /)
+string(REGEX REPLACE "/$" "" ZELMORA_PC_TO_PREFIX "${ZELMORA_PC_TO_PREFIX}")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/zelmora.pc.in ${PROJECT_BINARY_DIR}/zelmora.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/zelmora.pc DESTINATION ${ZELMORA_PC_DIR})
