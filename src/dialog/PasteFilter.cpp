@@ -41,12 +41,14 @@ void TPasteFilter::Insert(const QString &Text) {
     FEdit->insert(Pasted.Text); // the edit cuts it to its length limit
 }
 
+// Only the input events are looked at: the others also come while the edit is being destroyed,
+// when it is no longer a QLineEdit.
 bool TPasteFilter::eventFilter(QObject *Watched, QEvent *Event) {
-  if (Watched != FEdit || FEdit->isReadOnly())
+  if (Watched != FEdit)
     return false;
   switch (Event->type()) {
   case QEvent::KeyPress:
-    if (static_cast<QKeyEvent *>(Event)->matches(QKeySequence::Paste)) {
+    if (static_cast<QKeyEvent *>(Event)->matches(QKeySequence::Paste) && !FEdit->isReadOnly()) {
       Insert(QApplication::clipboard()->text(QClipboard::Clipboard));
       return true;
     }
@@ -54,7 +56,7 @@ bool TPasteFilter::eventFilter(QObject *Watched, QEvent *Event) {
   case QEvent::MouseButtonRelease:
     // The X11 selection, pasted by the middle button.
     if (static_cast<QMouseEvent *>(Event)->button() == Qt::MiddleButton &&
-        QApplication::clipboard()->supportsSelection()) {
+        QApplication::clipboard()->supportsSelection() && !FEdit->isReadOnly()) {
       const auto *Mouse = static_cast<QMouseEvent *>(Event);
       FEdit->deselect();
       FEdit->setCursorPosition(FEdit->cursorPositionAt(Mouse->position().toPoint()));
@@ -65,7 +67,7 @@ bool TPasteFilter::eventFilter(QObject *Watched, QEvent *Event) {
   case QEvent::Drop: {
     // A drag inside the edit moves its own text, which the edit does itself.
     auto *Drop = static_cast<QDropEvent *>(Event);
-    if (Drop->source() == FEdit || !Drop->mimeData()->hasText())
+    if (Drop->source() == FEdit || !Drop->mimeData()->hasText() || FEdit->isReadOnly())
       break;
     FEdit->deselect();
     FEdit->setCursorPosition(FEdit->cursorPositionAt(Drop->position().toPoint()));
