@@ -92,6 +92,7 @@ TFmlForm::TFmlForm(QWidget *Owner)
   AddEditHelp();
   connect(FUi->FormulaEdit, &QLineEdit::textChanged, this, [this] {
     FBarGuard->Allowed = FUi->FormulaEdit->text().count(QChar(Bar));
+    FitEditLimit();
     try {
       FormulaEditChange();
     } catch (const std::exception &Error) {
@@ -106,14 +107,23 @@ TFmlForm::TFmlForm(QWidget *Owner)
 TFmlForm::~TFmlForm() = default;
 
 void TFmlForm::SetFormula(std::string_view Text, int32_t MaxLen) {
-  const QString Formula = FromCodePage(Text);
+  const QString Formula = FromCodePage(Text.substr(0, 255));
   FBarGuard->Allowed = Formula.count(QChar(Bar));
-  FUi->FormulaEdit->setMaxLength(std::clamp(MaxLen, 0, 255));
+  FCapacity = std::clamp(MaxLen, 0, 255);
+  // Cut to the capacity, a caller's text would change its meaning without a word: it is shown
+  // whole, and the pipeline keeps OK disabled while it does not fit.
+  FUi->FormulaEdit->setMaxLength(255);
   FUi->FormulaEdit->setText(Formula);
+  FitEditLimit();
   // All selected, so that typing replaces it, with the caret at the start, so that the formula
   // shows from its start.
   FUi->FormulaEdit->setSelection(static_cast<int>(Formula.size()),
                                  -static_cast<int>(Formula.size()));
+}
+
+void TFmlForm::FitEditLimit() {
+  QLineEdit *Edit = FUi->FormulaEdit;
+  Edit->setMaxLength(std::max<int>(FCapacity, static_cast<int>(Edit->text().size())));
 }
 
 std::string TFmlForm::Formula() const { return ToCodePage(FUi->FormulaEdit->text()); }
@@ -223,10 +233,17 @@ void TFmlForm::FormulaEditChange() {
       Box->resize(Right, Bottom); // the scroll box places it and repaints
     FUi->OkBtn->setEnabled(Parser.Status == stOk && FLayout.Root().Count != 0);
   }
-  const std::string_view Message = Parser.StatusMessage();
+  // A caller's text over its capacity is drawn, but cannot be taken back until it fits.
+  const bool TooLong = Text.size() > static_cast<size_t>(FCapacity);
+  if (TooLong)
+    FUi->OkBtn->setEnabled(false);
+  const std::string_view Message = TooLong ? StatusMessageOf(stTooLong) : Parser.StatusMessage();
   FUi->StatusLine->setText(FromCodePage(Message));
   FUi->StatusLine->adjustSize();
-  SetStatusHint(Parser.ErrorPos, FaultHintLine(FaultHelpOf(Parser)));
+  if (TooLong)
+    SetMarkedHint(FCapacity, QString()); // after the last character that fits
+  else
+    SetStatusHint(Parser.ErrorPos, FaultHintLine(FaultHelpOf(Parser)));
 }
 
 void TFmlForm::SetStatusHint(uint8_t ErrorPos, const QString &SecondLine) {
@@ -234,8 +251,11 @@ void TFmlForm::SetStatusHint(uint8_t ErrorPos, const QString &SecondLine) {
     SetHint(FUi->StatusLine, QString());
     return;
   }
+  SetMarkedHint(static_cast<qsizetype>(MarkerOffset(Formula(), ErrorPos)), SecondLine);
+}
+
+void TFmlForm::SetMarkedHint(qsizetype Offset, const QString &SecondLine) {
   const QString Typed = FUi->FormulaEdit->text();
-  auto Offset = static_cast<qsizetype>(MarkerOffset(ToCodePage(Typed), ErrorPos));
   if (Offset > 0 && Offset < Typed.size() && Typed[Offset - 1].isHighSurrogate())
     ++Offset; // keep a character outside the code page whole
   const QString Help = SecondLine.isEmpty() ? QString() : QChar(HintLineBreak) + SecondLine;

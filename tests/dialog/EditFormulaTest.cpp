@@ -21,7 +21,8 @@ namespace {
 
 enum TClose { ByOk, ByEnter, ByCancel, ByEsc, ByCloseBox };
 
-/// Once the dialog's modal loop runs: types \p Typed at the end of the edit, then closes.
+/// Once the dialog's modal loop runs: types \p Typed at the end of the edit, then closes; should
+/// a disabled OK leave the dialog open, Esc closes it.
 void WhenDialogShows(const QString &Typed, TClose How) {
   QTimer::singleShot(0, [Typed, How] {
     auto *Form = qobject_cast<TFmlForm *>(QApplication::activeModalWidget());
@@ -46,6 +47,8 @@ void WhenDialogShows(const QString &Typed, TClose How) {
       Form->close();
       break;
     }
+    if (Form->isVisible())
+      QTest::keyClick(Edit, Qt::Key_Escape);
   });
 }
 
@@ -66,8 +69,11 @@ TEST(EditFormulaTest, CopiesBackOnlyOnOkWithinTheCapacity) {
       {"x", 255, "+y", ByCancel, false, "x"},
       {"x", 255, "+y", ByEsc, false, "x"},
       {"x", 255, "+y", ByCloseBox, false, "x"},
-      {"x", 3, "+yy", ByOk, true, "x+y"},  // the edit takes no more than the capacity
-      {"x+1", 1, "", ByOk, true, "x"},     // nor a longer text from the caller
+      {"x", 3, "+yy", ByOk, true, "x+y"}, // the edit takes no more than the capacity
+      // A longer text from the caller is not cut to fit: OK is disabled until it fits.
+      {"x+1", 1, "", ByOk, false, "x+1"},
+      {"sin(x)+cos(x)", 6, "", ByEnter, false, "sin(x)+cos(x)"},
+      {"x+10", 3, "\b", ByOk, true, "x+1"},
       {"x", 300, "+1", ByOk, true, "x+1"}, // a capacity over 255 counts as 255
   };
   for (const Case &Row : Cases) {

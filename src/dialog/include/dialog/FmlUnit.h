@@ -74,7 +74,8 @@ public:
   TFmlForm(const TFmlForm &) = delete;
   TFmlForm &operator=(const TFmlForm &) = delete;
 
-  /// Sets the edit's text from Windows-1251 bytes and its length limit to min(MaxLen, 255).
+  /// Sets the edit's text from Windows-1251 bytes (at most 255) and the caller's capacity,
+  /// min(MaxLen, 255). A text over the capacity is shown whole, with OK disabled until it fits.
   void SetFormula(std::string_view Text, int32_t MaxLen);
   /// The edit's text as Windows-1251 bytes.
   [[nodiscard]] std::string Formula() const;
@@ -112,6 +113,11 @@ private:
   /// Completion, the paste filter, the placeholder, the minimum size, the focused OK's look
   /// (EditHelp.cpp).
   void AddEditHelp();
+  /// The hint: the typed text with the marker before its character \p Offset, then
+  /// \p SecondLine on a line of its own.
+  void SetMarkedHint(qsizetype Offset, const QString &SecondLine);
+  /// Lets typing lengthen the text up to the capacity, or to the length it has, if more.
+  void FitEditLimit();
 
   std::unique_ptr<Ui::FmlForm> FUi;
   std::unique_ptr<TQtCanvas> FCanvas; ///< The paint box's canvas, kept between paints.
@@ -121,6 +127,7 @@ private:
   TFormulaLayout FLayout;             ///< The formula's tree (FRoot), on FCanvas.
   bool FFirstPaint = true;
   bool FFirstBuild = true;
+  int32_t FCapacity = 255; ///< The caller's capacity: a longer text cannot be taken back whole.
   char FHelpFileName[256] = {};
 };
 

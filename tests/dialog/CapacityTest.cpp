@@ -1,0 +1,80 @@
+// Tests of the caller's capacity in the form: a longer text from the caller is shown whole and
+// cannot be taken back until it fits, and typing never lengthens a text past the capacity.
+#include "FormFixture.h"
+
+#include "platform/qt/Hints.h"
+
+#include <string>
+
+namespace zelmora {
+
+namespace {
+
+class CapacityTest : public FormFixture {
+protected:
+  /// The status line and the hint show \p Text over the capacity \p Capacity, marked after
+  /// the last character that fits; OK is disabled.
+  void ExpectTooLong(const QString &Text, int Capacity) {
+    EXPECT_EQ(Edit()->text(), Text);
+    EXPECT_FALSE(Ok()->isEnabled());
+    EXPECT_EQ(Status()->text(), QStringLiteral("Expression is too long"));
+    EXPECT_EQ(Hint(Status()),
+              Text.left(Capacity) + QChar(HintMarker) + Text.mid(Capacity) + QStringLiteral("|"));
+  }
+  void ExpectFits(const QString &Text) {
+    EXPECT_EQ(Edit()->text(), Text);
+    EXPECT_TRUE(Ok()->isEnabled());
+    EXPECT_EQ(Status()->text(), QString());
+    EXPECT_TRUE(Hint(Status()).isEmpty());
+  }
+};
+
+} // namespace
+
+TEST_F(CapacityTest, CallersLongerTextIsShownWholeWithOkDisabled) {
+  const struct {
+    QString Text;
+    int Capacity;
+  } Rows[] = {
+      {QStringLiteral("x+10"), 3},
+      {QStringLiteral("sin(x)+cos(x)"), 6},
+      {QStringLiteral("x"), 0},
+  };
+  for (const auto &Row : Rows) {
+    SCOPED_TRACE(Row.Text.toStdString());
+    Open(Row.Text, Row.Capacity);
+    ExpectTooLong(Row.Text, Row.Capacity);
+    EXPECT_NE(Form->Root().Count, 0) << "the formula is drawn";
+  }
+}
+
+TEST_F(CapacityTest, TypingCannotLengthenPastTheCapacityOrTheTextsLength) {
+  Open(QStringLiteral("x+10"), 3);
+  Edit()->end(false);
+  QTest::keyClicks(Edit(), QStringLiteral("5"));
+  Edit()->home(false);
+  QTest::keyClicks(Edit(), QStringLiteral("y"));
+  ExpectTooLong(QStringLiteral("x+10"), 3);
+
+  Edit()->setSelection(2, 2); // "10" becomes "7": a replacement may shorten
+  QTest::keyClicks(Edit(), QStringLiteral("7"));
+  ExpectFits(QStringLiteral("x+7"));
+  Edit()->end(false);
+  QTest::keyClicks(Edit(), QStringLiteral("89"));
+  ExpectFits(QStringLiteral("x+7")); // once it fits, the capacity holds
+
+  Open(QStringLiteral("x+10"), 3);
+  Edit()->end(false);
+  QTest::keyClick(Edit(), Qt::Key_Backspace);
+  ExpectFits(QStringLiteral("x+1"));
+  QTest::keyClicks(Edit(), QStringLiteral("0"));
+  ExpectFits(QStringLiteral("x+1")); // a text cut to fit cannot grow back
+}
+
+TEST_F(CapacityTest, AtMost255CharactersOfTheCallersText) {
+  const QString Blanks(299, QLatin1Char(' '));
+  Open(QStringLiteral("x") + Blanks, 255);
+  ExpectFits(QStringLiteral("x") + Blanks.left(254));
+}
+
+} // namespace zelmora
