@@ -134,9 +134,9 @@ TEST(EditFormulaTest, HandsBackTheAcceptedTextsTranslation) {
   EXPECT_FALSE(EditFormula(S, 255, "X Y", Translation));
   EXPECT_EQ(Translation.Postfix.size(), 8U);
 
-  // The translation is that of the text the host gets back, cut to its capacity.
+  // The translation is that of the text the host gets back, shortened to its capacity.
   std::string Long = "x+1";
-  WhenDialogShows(QString(), ByOk);
+  WhenDialogShows(QStringLiteral("\b\b"), ByOk);
   EXPECT_TRUE(EditFormula(Long, 1, "X", Translation));
   EXPECT_EQ(Long, "x");
   ASSERT_EQ(Translation.Postfix.size(), 3U); // X[0] END[0] and the end item
