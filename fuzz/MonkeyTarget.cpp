@@ -69,8 +69,9 @@ bool Acceptable(const std::string &Text) {
 
 class TMonkey {
 public:
-  TMonkey(TFmlForm &Form, TScript &Script)
-      : Form(Form), Script(Script), Edit(Form.findChild<QLineEdit *>("FormulaEdit")),
+  TMonkey(TFmlForm &Form, TScript &Script, size_t Capacity)
+      : Capacity(Capacity), Form(Form), Script(Script),
+        Edit(Form.findChild<QLineEdit *>("FormulaEdit")),
         Ok(Form.findChild<QPushButton *>("OkBtn")),
         Cancel(Form.findChild<QPushButton *>("CancelBtn")),
         List(Form.findChild<QTreeWidget *>("CompletionList")),
@@ -83,9 +84,14 @@ public:
     Form.show();
     QCoreApplication::processEvents();
     CheckOkRule();
+    size_t Longest = std::max(Capacity, Form.Formula().size());
     while (!Script.AtEnd() && Form.isVisible()) {
       Step(Script.Next());
       QCoreApplication::processEvents();
+      const size_t Length = Form.Formula().size();
+      Require(Length <= Longest, "an edit lengthens the text past the capacity and its length",
+              Form.Formula());
+      Longest = std::max(Capacity, Length);
       if (Form.isVisible())
         CheckOkRule();
     }
@@ -94,17 +100,21 @@ public:
     Require(!Form.isVisible(), "Cancel closes the form");
     ClosedWith = Form.Formula();
     const bool Accepted = Form.result() == QDialog::Accepted;
-    Require(!Accepted || Acceptable(ClosedWith), "OK closes only on a text checked good",
-            ClosedWith);
+    Require(!Accepted || (Fits(ClosedWith) && Acceptable(ClosedWith)),
+            "OK closes only on a text checked good", ClosedWith);
     return Accepted ? mrOk : mrCancel;
   }
 
   std::string ClosedWith; ///< The edit's text when the form closed.
 
 private:
+  const size_t Capacity; ///< The caller's capacity, 0 to 255.
+  // The caller's capacity holds the text: a longer one (the caller's own) keeps OK disabled.
+  [[nodiscard]] bool Fits(const std::string &Text) const { return Text.size() <= Capacity; }
+
   void CheckOkRule() {
     const std::string Text = Form.Formula();
-    const bool Expected = Acceptable(Text);
+    const bool Expected = Fits(Text) && Acceptable(Text);
     Require(Ok->isEnabled() == Expected, "OK is enabled exactly for a good text", Text);
     Require(!Expected || Form.Root().Count != 0, "a good text is drawn", Text);
   }
@@ -245,7 +255,7 @@ void FuzzMonkey(std::span<const uint8_t> Data) {
     AddName("MAX", 2);
     AddName("SUM", 255);
     AddOperatorWord("MOD");
-    TMonkey Monkey(Form, Script);
+    TMonkey Monkey(Form, Script, static_cast<size_t>(std::clamp(MaxLen, 0, 255)));
     const int Result = Monkey.Play();
     ClosedWith = Monkey.ClosedWith;
     return Result;
