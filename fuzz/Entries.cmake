@@ -6,13 +6,14 @@ if(NOT TARGET zelmora_fuzz_entries)
     ${FuzzDir}/BuilderTarget.cpp
     ${FuzzDir}/ConfigTarget.cpp
     ${FuzzDir}/EvalTarget.cpp
+    ${FuzzDir}/ExportChecks.cpp
     ${FuzzDir}/FormulaCheck.cpp
     ${FuzzDir}/PipelineTarget.cpp
     ${FuzzDir}/PostfixCheck.cpp
     ${FuzzDir}/PostfixWalk.cpp
     ${FuzzDir}/Require.cpp
     ${FuzzDir}/TreeChecks.cpp
-    LINKS zelmora_typeset zelmora_eval zelmora_platform
+    LINKS zelmora_typeset zelmora_export zelmora_eval zelmora_platform
   )
   target_include_directories(zelmora_fuzz_entries PUBLIC ${FuzzDir})
 endif()

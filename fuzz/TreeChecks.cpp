@@ -1,6 +1,7 @@
 // Checks of the element trees that one postfix array gives on both kinds of root.
 #include "TreeChecks.h"
 
+#include "ExportChecks.h"
 #include "PostfixCheck.h"
 #include "Require.h"
 
@@ -8,6 +9,7 @@
 #include "typeset/FormulaLayout.h"
 
 #include <cstdint>
+#include <string>
 
 namespace zelmora {
 
@@ -81,6 +83,11 @@ void CheckTreesOfPostfix(std::span<const TPostfixItem> Items,
   CheckTree(OnCanvas, WellFormed, Empty);
 
   CheckSameShape(Cells.Root(), OnCanvas.Root());
+  // The items' texts, odd bytes and all, as the annotation.
+  std::string Text;
+  for (const TPostfixItem &Item : Items)
+    Text += Item.Text.View();
+  CheckExports(Cells.Root(), OnCanvas.Root(), Text);
 }
 
 } // namespace zelmora

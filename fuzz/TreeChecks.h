@@ -19,8 +19,9 @@ class TFormulaLayout;
 ///
 /// Always: BuildRoot is nil after each build, every element's Parent is the element that holds
 /// it, and both trees have the same shape (kinds, texts, parentheses, priorities and children),
-/// since metrics decide positions only. When the items pass the stack check besides: one
-/// element under each root (none when the first item is the end), no width or height below 0.
+/// since metrics decide positions only; so are their exports (see CheckExports). When the items
+/// pass the stack check besides: one element under each root (none when the first item is the end),
+/// no width or height below 0.
 void CheckTreesOfPostfix(std::span<const TPostfixItem> Items,
                          const std::function<void(TFormulaLayout &Layout)> &Build);
 
