@@ -7,15 +7,19 @@
 
 namespace zelmora {
 
+size_t NormalizedPos(std::string_view Typed, size_t Count) {
+  return NormalizeFormula(Typed.substr(0, Count), std::span<char>());
+}
+
 // The normalised length of a prefix grows by one with each character that starts a new
 // normalised character and stays with those that join a run, so the prefixes whose normalised
 // length is at most the position form a range from 0: find its end by halving.
-size_t MarkerOffset(std::string_view Typed, size_t NormalizedPos) {
-  size_t Low = 0;             // NormalizedLength(prefix of Low) <= NormalizedPos
+size_t MarkerOffset(std::string_view Typed, size_t Pos) {
+  size_t Low = 0;             // NormalizedPos(Typed, Low) <= Pos
   size_t High = Typed.size(); // the answer is at most High
   while (Low < High) {
     const size_t Mid = Low + (High - Low + 1) / 2;
-    if (NormalizeFormula(Typed.substr(0, Mid), std::span<char>()) <= NormalizedPos)
+    if (NormalizedPos(Typed, Mid) <= Pos)
       Low = Mid;
     else
       High = Mid - 1;

@@ -32,13 +32,21 @@ void TElement::DrawContent() const { DrawText(X, Y + LineTop, Text, Kind); }
 void TElement::Draw() const {
   if (Count == 0 && Text.empty())
     return;
-  if (Bracketed)
-    DrawBracket(X, Y, Height, LineTop, true);
+  DrawOpening();
   if (Count == 0)
     DrawContent();
   else
     for (int32_t I = 0; I < Count; ++I)
       Child(I)->Draw();
+  DrawClosing();
+}
+
+void TElement::DrawOpening() const {
+  if (Bracketed)
+    DrawBracket(X, Y, Height, LineTop, true);
+}
+
+void TElement::DrawClosing() const {
   if (Bracketed) {
     const int32_t W = RightBracketWidth(LineTop, Height);
     DrawBracket(X + Width - W, Y, Height, LineTop, false);

@@ -2,6 +2,7 @@
 #include "language/MarkerOffset.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,5 +26,33 @@ TEST(MarkerOffsetTest, MapsNormalisedPositionsToTypedText) {
   for (const Case &Row : Cases) {
     SCOPED_TRACE(Row.Typed + " @" + std::to_string(Row.NormalizedPos));
     EXPECT_EQ(MarkerOffset(Row.Typed, Row.NormalizedPos), Row.Offset);
+  }
+}
+
+// Typed characters to normalised positions, and back: a typed character lies before the
+// marker of the position it became, and the marker of a position stands right after its
+// typed characters.
+TEST(MarkerOffsetTest, NormalizedPosIsItsInverse) {
+  struct Case {
+    std::string Typed;
+    std::vector<size_t> Positions; // NormalizedPos of the typed characters 0 .. size
+  };
+  const Case Cases[] = {
+      {"x   ^2", {0, 1, 2, 2, 2, 3, 4}},
+      {"2-+-3x", {0, 1, 2, 2, 2, 3, 4}},
+      {"  x", {0, 1, 1, 2}},
+      {"- -x", {0, 1, 2, 3, 4}},
+      {"", {0}},
+  };
+  for (const Case &Row : Cases) {
+    SCOPED_TRACE(Row.Typed);
+    std::vector<size_t> Positions;
+    for (size_t Count = 0; Count <= Row.Typed.size(); ++Count) {
+      const size_t Pos = NormalizedPos(Row.Typed, Count);
+      Positions.push_back(Pos);
+      EXPECT_GE(MarkerOffset(Row.Typed, Pos), Count);
+      EXPECT_EQ(NormalizedPos(Row.Typed, MarkerOffset(Row.Typed, Pos)), Pos);
+    }
+    EXPECT_EQ(Positions, Row.Positions);
   }
 }

@@ -8,6 +8,12 @@
 
 namespace zelmora {
 
+/// The 1-based position in NormalizeFormula(Typed) of the character that the typed character
+/// number \p Count (1-based) became: the normalised length of Typed's first Count characters.
+/// A whole run of blanks or of signs becomes one character; 0 gives 0. This is the one mapping
+/// between the two texts: MarkerOffset is its inverse.
+[[nodiscard]] size_t NormalizedPos(std::string_view Typed, size_t Count);
+
 /// The number of characters of \p Typed that come before the marker for the 1-based position
 /// \p NormalizedPos of NormalizeFormula(Typed): the typed characters up to and including those
 /// that became that normalised character (a whole run of blanks or of signs). A position after

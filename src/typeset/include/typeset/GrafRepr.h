@@ -116,6 +116,9 @@ public:
   void Bracket();
   /// Removes the parentheses and restores Priority from SavedPriority.
   void Unbracket();
+  /// The opening and the closing parenthesis that Draw draws around a bracketed element.
+  void DrawOpening() const;
+  void DrawClosing() const;
 
   /// The child at \p Index (the list's range error outside 0 .. Count - 1).
   [[nodiscard]] TElement *Child(int32_t Index) const { return static_cast<TElement *>(At(Index)); }
