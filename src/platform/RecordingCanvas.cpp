@@ -72,6 +72,17 @@ void TRecordingCanvas::SetFontStyle(TFontStyles Style) {
     FTarget->SetFontStyle(Style);
 }
 
+TColor TRecordingCanvas::FontColor() const {
+  return FTarget ? FTarget->FontColor() : TCanvas::FontColor();
+}
+
+void TRecordingCanvas::SetFontColor(TColor Color) {
+  Record("SetFontColor " + ColorText(Color));
+  TCanvas::SetFontColor(Color);
+  if (FTarget)
+    FTarget->SetFontColor(Color);
+}
+
 TColor TRecordingCanvas::PenColor() const {
   return FTarget ? FTarget->PenColor() : TCanvas::PenColor();
 }

@@ -11,6 +11,7 @@ TEST(RecordingCanvasTest, LogsEachCallAsOneLine) {
   TRecordingCanvas C;
   C.SetFontStyle(fsBold | fsItalic);
   C.SetFontStyle(0);
+  C.SetFontColor(clGray);
   C.SetPenColor(clRed);
   C.SetBrushStyle(bsClear);
   C.SetBrushColor(clWhite);
@@ -24,6 +25,7 @@ TEST(RecordingCanvasTest, LogsEachCallAsOneLine) {
   C.Rectangle(0, 0, 10, 10);
   EXPECT_EQ(C.LogText(), "SetFontStyle bold italic\n"
                          "SetFontStyle regular\n"
+                         "SetFontColor 0x808080\n"
                          "SetPenColor 0x0000FF\n"
                          "SetBrushStyle bsClear\n"
                          "SetBrushColor 0xFFFFFF\n"
@@ -47,12 +49,14 @@ TEST(RecordingCanvasTest, KeepsStateWithoutLoggingReads) {
   C.SetBkMode(TRANSPARENT);
   C.SetBrushStyle(bsClear);
   C.SetPenColor(0x123456);
+  C.SetFontColor(0x224466);
   C.SetBrushColor(0x654321);
   C.ClearLog();
   EXPECT_EQ(C.FontStyle(), fsUnderline | fsStrikeOut);
   EXPECT_EQ(C.BkMode(), TRANSPARENT);
   EXPECT_EQ(C.BrushStyle(), bsClear);
   EXPECT_EQ(C.PenColor(), 0x123456u);
+  EXPECT_EQ(C.FontColor(), 0x224466u);
   EXPECT_EQ(C.BrushColor(), 0x654321u);
   EXPECT_TRUE(C.Log().empty());
 }

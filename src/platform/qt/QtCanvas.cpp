@@ -61,7 +61,7 @@ void TQtCanvas::BuildFonts(const QFont &Font) {
 }
 
 void TQtCanvas::SetFontColor(TColor Color) {
-  FFontColor = Color;
+  TCanvas::SetFontColor(Color);
   if (FPainterPen == ppText)
     FPainterPen = ppUnknown;
 }
@@ -83,7 +83,7 @@ void TQtCanvas::UsePen(TPainterPen Pen) {
   if (FPainterPen == Pen)
     return;
   FPainterPen = Pen;
-  QPen P(ToQColor(Pen == ppText ? FFontColor : PenColor()));
+  QPen P(ToQColor(Pen == ppText ? FontColor() : PenColor()));
   P.setWidth(FStrokeWidth);
   P.setCosmetic(true);
   P.setCapStyle(Qt::FlatCap);

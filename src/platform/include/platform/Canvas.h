@@ -27,6 +27,7 @@ enum TBkMode : uint8_t { TRANSPARENT = 1, OPAQUE = 2 };
 /// A colour as 0x00BBGGRR.
 using TColor = uint32_t;
 inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clGray = 0x808080;
 inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clWhite = 0xFFFFFF;
 
@@ -41,6 +42,9 @@ public:
   // and calls the base; a canvas that passes its calls on overrides the reads too.
   [[nodiscard]] virtual TFontStyles FontStyle() const { return FFontStyle; }
   virtual void SetFontStyle(TFontStyles Style) { FFontStyle = Style; }
+  /// The colour of text; the pen's colour is that of lines, arcs and outlines.
+  [[nodiscard]] virtual TColor FontColor() const { return FFontColor; }
+  virtual void SetFontColor(TColor Color) { FFontColor = Color; }
   [[nodiscard]] virtual TColor PenColor() const { return FPenColor; }
   virtual void SetPenColor(TColor Color) { FPenColor = Color; }
   [[nodiscard]] virtual TBrushStyle BrushStyle() const { return FBrushStyle; }
@@ -76,6 +80,7 @@ public:
 
 private:
   TFontStyles FFontStyle = 0; ///< Regular.
+  TColor FFontColor = clBlack;
   TColor FPenColor = clBlack;
   TBrushStyle FBrushStyle = bsSolid;
   TColor FBrushColor = clWhite;

@@ -18,7 +18,8 @@ namespace zelmora {
 /// Logs the calls that set state, measure or draw, one line each, in the order made:
 ///
 ///     SetFontStyle bold italic      (an empty set is "SetFontStyle regular")
-///     SetPenColor 0x000000          (colours as 0xBBGGRR)
+///     SetFontColor 0x000000         (colours as 0xBBGGRR)
+///     SetPenColor 0x000000
 ///     SetBrushStyle bsClear
 ///     SetBrushColor 0xFFFFFF
 ///     SetBkMode TRANSPARENT
@@ -47,6 +48,8 @@ public:
 
   [[nodiscard]] TFontStyles FontStyle() const override;
   void SetFontStyle(TFontStyles Style) override;
+  [[nodiscard]] TColor FontColor() const override;
+  void SetFontColor(TColor Color) override;
   [[nodiscard]] TColor PenColor() const override;
   void SetPenColor(TColor Color) override;
   [[nodiscard]] TBrushStyle BrushStyle() const override;

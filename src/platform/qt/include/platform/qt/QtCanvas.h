@@ -43,8 +43,6 @@ public:
   /// Replaces the font (keeping the font style) and forgets every cached width; the font it
   /// has already changes nothing.
   void SetFont(const QFont &Font);
-  /// Sets the colour of text; black at start.
-  void SetFontColor(TColor Color);
 
   /// Draws from now on with \p Painter (not owned; it must stay active until replaced) after
   /// giving it the canvas's font, pen and brush; nil stops drawing.
@@ -58,6 +56,7 @@ public:
 
   /// Gives the painter the font of \p Style.
   void SetFontStyle(TFontStyles Style) override;
+  void SetFontColor(TColor Color) override;
   void SetPenColor(TColor Color) override;
 
   /// The advance width of \p Text (bytes of the code page) in the current font; cached.
@@ -98,7 +97,6 @@ private:
   mutable std::array<std::optional<QFontMetrics>, StyleCount> FMetrics;
   mutable std::array<std::optional<int32_t>, StyleCount> FHeights; ///< Ascent + descent.
   mutable std::array<TWidthCache, StyleCount> FWidths;
-  TColor FFontColor = clBlack;
   int32_t FPenX = 0;
   int32_t FPenY = 0;
   QPainter *FPainter = nullptr;
