@@ -30,4 +30,30 @@ void DrawMarked(const TElement &E, std::span<const TElement *const> Marks, const
     Mark(E, false);
 }
 
+static void SetInk(TCanvas &Canvas, TColor Color) {
+  Canvas.SetPenColor(Color);
+  Canvas.SetFontColor(Color);
+}
+
+void DrawPicture(const TElement &Root, TCanvas &Canvas, const TPictureMarks &Marks) {
+  const TColor Brush = Canvas.BrushColor();
+  if (const TElement *E = Marks.Highlight) {
+    const TBrushStyle Style = Canvas.BrushStyle();
+    Canvas.SetBrushStyle(bsSolid);
+    Canvas.SetBrushColor(Marks.HighlightColor);
+    Canvas.SetPenColor(Marks.HighlightColor);
+    Canvas.Rectangle(E->X, E->Y, E->X + E->Width, E->Y + E->Height);
+    Canvas.SetBrushStyle(Style);
+    Canvas.SetBrushColor(Brush);
+  }
+  SetInk(Canvas, Marks.Ink);
+  const TElement *const Marked[] = {Marks.Highlight, Marks.Fault};
+  DrawMarked(Root, Marked, [&](const TElement &E, bool On) {
+    if (&E == Marks.Highlight)
+      Canvas.SetBrushColor(On ? Marks.HighlightColor : Brush);
+    if (&E == Marks.Fault)
+      SetInk(Canvas, On ? Marks.FaultColor : Marks.Ink);
+  });
+}
+
 } // namespace zelmora

@@ -2,8 +2,12 @@
 // between its two marks.
 #include "typeset/MarkedDraw.h"
 
+#include "language/ITParser.h"
+#include "language/NameTablesScope.h"
+#include "platform/RecordingCanvas.h"
 #include "typeset/BuiltTree.h"
 #include "typeset/DrawLog.h"
+#include "typeset/FormulaLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -51,4 +55,49 @@ TEST(MarkedDrawTest, EachMarkedSubtreeBetweenItsMarks) {
     EXPECT_EQ(Root.Calls, Expected);
   }
   Root.Done();
+}
+
+namespace {
+
+/// Each text drawn, with the font and brush colours it was drawn in: "foo 0x0000FF/0xFFFFFF".
+std::vector<std::string> TextColors(const std::vector<std::string> &Log) {
+  std::vector<std::string> Texts;
+  std::string Font = "?";
+  std::string Brush = "?";
+  for (const std::string &Line : Log) {
+    if (Line.starts_with("SetFontColor "))
+      Font = Line.substr(13);
+    else if (Line.starts_with("SetBrushColor "))
+      Brush = Line.substr(14);
+    else if (Line.starts_with("TextOut "))
+      Texts.push_back(Line.substr(Line.find('"')) + " " + Font + "/" + Brush);
+  }
+  return Texts;
+}
+
+} // namespace
+
+// (x+foo)*2 with FOO unknown: the picture in grey ink, FOO red, the sum highlighted in blue.
+TEST(MarkedDrawTest, PictureWithHighlightFaultAndInk) {
+  const TNameTablesScope Names("", "X");
+  TExprParser Parser;
+  TranslateFormula(Parser, "(x+foo)*2");
+  TRecordingCanvas Canvas;
+  TFormulaLayout Layout(&Canvas);
+  Layout.Build(Parser);
+  const TElement &Product = *Layout.Root().Child(0);
+  const TElement &Sum = *Product.Child(0);
+  TPictureMarks Marks{0x808080, &Sum, 0xFF0000, Sum.Child(2)->Child(0), 0x0000FF};
+  Canvas.SetBrushColor(0xFFFFFF);
+  Canvas.ClearLog();
+  DrawPicture(Layout.Root(), Canvas, Marks);
+  const std::vector<std::string> Expected = {
+      R"("x" 0x808080/0xFF0000)", R"(" + " 0x808080/0xFF0000)", R"("foo" 0x0000FF/0xFF0000)",
+      R"(" * " 0x808080/0xFFFFFF)", R"("2" 0x808080/0xFFFFFF)"};
+  EXPECT_EQ(TextColors(Canvas.Log()), Expected);
+  const std::string Box = "Rectangle " + std::to_string(Sum.X) + " " + std::to_string(Sum.Y) +
+                          " " + std::to_string(Sum.X + Sum.Width) + " " +
+                          std::to_string(Sum.Y + Sum.Height);
+  EXPECT_EQ(Canvas.Log()[3], Box) << "the box behind the sum, before any text";
+  EXPECT_EQ(Canvas.BrushColor(), 0xFFFFFFu) << "the brush given back";
 }

@@ -2,6 +2,7 @@
 #ifndef ZELMORA_TYPESET_MARKEDDRAW_H
 #define ZELMORA_TYPESET_MARKEDDRAW_H
 
+#include "platform/Canvas.h"
 #include "typeset/GrafRepr.h"
 
 #include <functional>
@@ -15,6 +16,21 @@ using TMarkCall = std::function<void(const TElement &Marked, bool On)>;
 /// Draws \p E as its Draw does, calling \p Mark around the subtree of each element of \p Marks
 /// (marks may nest; one outside E's tree, or nil, is never called).
 void DrawMarked(const TElement &E, std::span<const TElement *const> Marks, const TMarkCall &Mark);
+
+/// What a drawing of a formula points at, and its colours.
+struct TPictureMarks {
+  TColor Ink = clBlack;                ///< Text and lines of everything not marked otherwise.
+  const TElement *Highlight = nullptr; ///< Gets a box of HighlightColor behind it.
+  TColor HighlightColor = clWhite;
+  const TElement *Fault = nullptr; ///< Drawn in FaultColor.
+  TColor FaultColor = clBlack;
+};
+
+/// Draws \p Root's tree on \p Canvas, which its elements draw on, with \p Marks: the highlight
+/// box first, then the tree in the ink with the fault's subtree in its colour. While the
+/// highlighted subtree is drawn the brush has the highlight's colour, so that text drawn with
+/// an opaque background keeps the box's colour; the brush is given back afterwards.
+void DrawPicture(const TElement &Root, TCanvas &Canvas, const TPictureMarks &Marks);
 
 } // namespace zelmora
 
