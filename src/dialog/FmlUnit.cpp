@@ -5,6 +5,8 @@
 #include "FormulaCopy.h"
 #include "ui_FmlUnit.h"
 
+#include "FormulaLink.h"
+
 #include "dialog/About.h"
 #include "dialog/Resources.h"
 #include "language/ConfigFile.h"
@@ -103,6 +105,8 @@ TFmlForm::TFmlForm(QWidget *Owner)
     }
   });
   FormCreate();
+  FLink = std::make_unique<TFormulaLink>(FUi->FormulaEdit, FUi->FmlScrollBox, FUi->FormulaPaintBox,
+                                         FLayout);
 
   std::strncpy(FHelpFileName, "ZELMORA.HLP", sizeof FHelpFileName - 1);
 }
@@ -259,6 +263,7 @@ void TFmlForm::FormulaEditChange() {
     SetMarkedHint(FCapacity, QString()); // after the last character that fits
   else
     SetStatusHint(Parser.ErrorPos, FaultHintLine(FaultHelpOf(Parser)));
+  FLink->Translated(Parser, TooLong ? std::optional<size_t>(FCapacity) : std::nullopt);
 }
 
 void TFmlForm::SetStatusHint(uint8_t ErrorPos, const QString &SecondLine) {
@@ -286,8 +291,7 @@ void TFmlForm::FormulaPaintBoxPaint() {
   const TElement &Root = FLayout.Root();
   if (Root.Count == 0)
     return;
-  FCanvas->SetPenColor(clBlack);
-  FLayout.Draw();
+  FLink->Draw(*FCanvas); // in black (grey for an earlier text), with the link's marks
   const TExtent Extent = FLayout.Extent();
   FCanvas->SetBrushStyle(bsClear);
   FCanvas->SetPenColor(clRed);
@@ -319,6 +323,8 @@ bool TFmlForm::FilterKeyPress(QObject *Watched, QKeyEvent *Event) {
     if (Key == 0)
       return true;
   }
+  if (Event->key() == Qt::Key_F3 && Event->modifiers() == Qt::NoModifier && FLink->GoToFault())
+    return true;
   if (Watched == FUi->FormulaEdit && !Event->text().isEmpty()) {
     QChar Char = Event->text().contains(QChar(Bar)) ? QChar(Bar) : Event->text().front();
     FormulaEditKeyPress(Char);

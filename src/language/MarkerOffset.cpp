@@ -3,6 +3,7 @@
 
 #include "language/ItpUtils.h"
 
+#include <algorithm>
 #include <span>
 
 namespace zelmora {
@@ -25,6 +26,11 @@ size_t MarkerOffset(std::string_view Typed, size_t Pos) {
       High = Mid - 1;
   }
   return Low;
+}
+
+TTypedRange TypedRange(std::string_view Typed, size_t First, size_t Last) {
+  const size_t Begin = MarkerOffset(Typed, First > 0 ? First - 1 : 0);
+  return {Begin, std::max(Begin, MarkerOffset(Typed, Last))};
 }
 
 } // namespace zelmora

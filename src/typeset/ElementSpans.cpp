@@ -119,4 +119,21 @@ const TElement *EnclosedElement(const TElement &Root, const TTokenMap &Tokens, i
   return E;
 }
 
+static void InnermostAtPoint(const TElement &E, int32_t X, int32_t Y, const TElement *&Best) {
+  for (int32_t I = 0; I < E.Count; ++I) {
+    const TElement &C = *E.Child(I);
+    const bool Holds = C.X <= X && X < C.X + C.Width && C.Y <= Y && Y < C.Y + C.Height;
+    if (Holds && !C.Span.Empty() &&
+        (Best == nullptr || int64_t{C.Width} * C.Height <= int64_t{Best->Width} * Best->Height))
+      Best = &C;
+    InnermostAtPoint(C, X, Y, Best);
+  }
+}
+
+const TElement *ElementAtPoint(const TElement &Root, int32_t X, int32_t Y) {
+  const TElement *Best = nullptr;
+  InnermostAtPoint(Root, X, Y, Best);
+  return Best;
+}
+
 } // namespace zelmora

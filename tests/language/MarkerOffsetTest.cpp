@@ -56,3 +56,21 @@ TEST(MarkerOffsetTest, NormalizedPosIsItsInverse) {
     EXPECT_EQ(Positions, Row.Positions);
   }
 }
+
+TEST(MarkerOffsetTest, TypedRangeOfNormalisedCharacters) {
+  struct Case {
+    std::string Typed;
+    size_t First, Last;
+    TTypedRange Range;
+  };
+  const Case Cases[] = {
+      {"sin(x)", 1, 3, {0, 3}}, {"1  +2", 2, 2, {1, 3}}, // the blank run
+      {"1  +2", 3, 3, {3, 4}},  {"1+-+2", 2, 2, {1, 4}}, // the sign run
+      {"1+-+2", 1, 3, {0, 5}},  {"x+", 3, 3, {2, 2}},    // after the end: empty, at the end
+      {"x+", 200, 200, {2, 2}}, {"", 1, 1, {0, 0}},
+  };
+  for (const Case &Row : Cases) {
+    SCOPED_TRACE(Row.Typed + " @" + std::to_string(Row.First) + ".." + std::to_string(Row.Last));
+    EXPECT_EQ(TypedRange(Row.Typed, Row.First, Row.Last), Row.Range);
+  }
+}

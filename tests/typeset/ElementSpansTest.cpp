@@ -182,3 +182,20 @@ TEST_F(ElementSpansTest, ElementAPairEncloses) {
     EXPECT_EQ(Enclosed, Case.Enclosed);
   }
 }
+
+// Character cells: SIN(X)+1 is "SIN" at 0..2, its parentheses at 3 and 5, X at 4, " + " at
+// 6..8 and 1 at 9; everything is one unit high.
+TEST_F(ElementSpansTest, SmallestElementAtAPoint) {
+  const TSpannedFormula Formula("sin(x)+1");
+  struct TCase {
+    int32_t X, Y;
+    const char *Element;
+  } const Cases[] = {
+      {0, 0, "SIN"}, {3, 0, "(X)"},  {4, 0, "X"},   {7, 0, "+"},
+      {9, 0, "1"},   {10, 0, "nil"}, {4, 1, "nil"}, {-1, 0, "nil"},
+  };
+  for (const TCase &Case : Cases) {
+    SCOPED_TRACE(std::to_string(Case.X) + "," + std::to_string(Case.Y));
+    EXPECT_EQ(Formula.TextOf(ElementAtPoint(Formula.Root, Case.X, Case.Y)), Case.Element);
+  }
+}

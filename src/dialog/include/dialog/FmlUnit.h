@@ -31,6 +31,7 @@ namespace zelmora {
 class TBarGuard;
 class TFmlForm;
 class TFormulaCopy;
+class TFormulaLink;
 class TQtCanvas;
 class TSystemMenu;
 struct TTranslation;
@@ -125,6 +126,8 @@ private:
   TBarGuard *FBarGuard = nullptr;     ///< The edit's validator, owned by the edit.
   TFormulaCopy *FCopy = nullptr;      ///< The Copy items, owned by the form as a QObject child.
   TFormulaLayout FLayout;             ///< The formula's tree (FRoot), on FCanvas.
+  /// The edit and the drawing pointing at each other; gone before the layout it reads.
+  std::unique_ptr<TFormulaLink> FLink;
   bool FFirstPaint = true;
   bool FFirstBuild = true;
   int32_t FCapacity = 255; ///< The caller's capacity: a longer text cannot be taken back whole.

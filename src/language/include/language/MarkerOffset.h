@@ -20,6 +20,18 @@ namespace zelmora {
 /// the end gives the whole text; 0 gives 0.
 [[nodiscard]] size_t MarkerOffset(std::string_view Typed, size_t NormalizedPos);
 
+/// Typed characters Begin .. End - 1 (0-based offsets): empty when Begin == End.
+struct TTypedRange {
+  size_t Begin = 0;
+  size_t End = 0;
+  bool operator==(const TTypedRange &) const = default;
+};
+
+/// The typed characters of \p Typed that became the normalised characters \p First to \p Last
+/// (1-based): from the marker of First - 1 to the marker of Last. Positions after the end give
+/// the empty range at the end of the text.
+[[nodiscard]] TTypedRange TypedRange(std::string_view Typed, size_t First, size_t Last);
+
 } // namespace zelmora
 
 #endif

@@ -1,5 +1,5 @@
 // Element spans: where in the normalised formula text each element of a tree comes from, and
-// the lookups from a position to an element.
+// the lookups from a text position, a pair of parentheses or a point to an element.
 #ifndef ZELMORA_TYPESET_ELEMENTSPANS_H
 #define ZELMORA_TYPESET_ELEMENTSPANS_H
 
@@ -28,6 +28,10 @@ void SpanGroups(TElement &Root, const TTokenMap &Tokens);
 /// nil when \p Open is no "(" with a partner or the tree holds nothing there.
 [[nodiscard]] const TElement *EnclosedElement(const TElement &Root, const TTokenMap &Tokens,
                                               int32_t Open);
+
+/// The smallest element under \p Root (by area, the innermost of equal ones) whose box holds
+/// the point (\p X, \p Y) and which has a span; nil when none does.
+[[nodiscard]] const TElement *ElementAtPoint(const TElement &Root, int32_t X, int32_t Y);
 
 } // namespace zelmora
 

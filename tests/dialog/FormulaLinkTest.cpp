@@ -1,0 +1,265 @@
+// Tests of the link between the edit and the drawing: the fault's underline and F3, the
+// offending element in red, the kept picture in grey, the caret's highlight and its partner,
+// clicks on the drawing, and the scroll box following the caret. Colours are told apart by
+// hue, not by value, so that a palette may choose them.
+#include "FormFixture.h"
+
+#include "typeset/GrafRepr.h"
+
+#include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+using namespace zelmora;
+
+namespace {
+
+using TPixelTest = std::function<bool(QColor)>;
+
+bool IsRed(QColor C) { return C.red() > 150 && C.green() < 110 && C.blue() < 110; }
+bool IsDark(QColor C) { return C.red() < 80 && C.green() < 80 && C.blue() < 80; }
+bool IsGrey(QColor C) {
+  return C.red() > 60 && C.red() < 200 && std::abs(C.red() - C.green()) < 16 &&
+         std::abs(C.green() - C.blue()) < 16;
+}
+bool IsBluish(QColor C) { return C.blue() > C.red() + 20 && C.blue() > 150; }
+
+/// How many pixels of \p Rect in \p Image pass \p Test.
+int Count(const QImage &Image, QRect Rect, const TPixelTest &Test) {
+  int Found = 0;
+  Rect &= Image.rect();
+  for (int Y = Rect.top(); Y <= Rect.bottom(); ++Y)
+    for (int X = Rect.left(); X <= Rect.right(); ++X)
+      Found += Test(Image.pixelColor(X, Y));
+  return Found;
+}
+
+/// The columns of \p Image that hold a pixel passing \p Test: first and last.
+std::optional<std::pair<int, int>> Columns(const QImage &Image, const TPixelTest &Test) {
+  std::optional<std::pair<int, int>> Range;
+  for (int X = 0; X < Image.width(); ++X)
+    if (Count(Image, QRect(X, 0, 1, Image.height()), Test) > 0)
+      Range = {Range ? Range->first : X, X};
+  return Range;
+}
+
+QRect BoxOf(const TElement &E) { return {E.X, E.Y, E.Width, E.Height}; }
+
+/// Inside the element's box, short of its edges, where the red frame round the formula lies.
+QRect InsideOf(const TElement &E) { return BoxOf(E).adjusted(1, 1, -1, -1); }
+
+/// The element at \p Path under \p Root: "" the formula, each digit a child of the one before.
+const TElement &At(const TElement &Root, std::string_view Path) {
+  const TElement *E = Root.Child(0);
+  for (const char C : Path)
+    E = E->Child(C - '0');
+  return *E;
+}
+
+class FormulaLinkTest : public FormFixture {
+protected:
+  QImage EditImage() const { return Edit()->grab().toImage(); }
+  QImage Picture() const { return PaintBox()->grab().toImage(); }
+  QScrollArea *ScrollBox() const { return Child<QScrollArea>("FmlScrollBox"); }
+
+  /// Where the edit draws its caret at \p Offset; the caret is put back.
+  int CaretX(int Offset) const {
+    const int Kept = Edit()->cursorPosition();
+    Edit()->setCursorPosition(Offset);
+    const QRect Caret = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    Edit()->setCursorPosition(Kept);
+    return Caret.left() + (Caret.width() + 1) / 2;
+  }
+};
+
+} // namespace
+
+// The underline stands under the typed characters that the status line's marker follows; a
+// fault at the end of the text gets a short one after the last character.
+TEST_F(FormulaLinkTest, UnderlineUnderTheFaultUntilItIsMended) {
+  struct TCase {
+    const char *Text;
+    int Begin, End;
+  } const Cases[] = {
+      {"x+*2", 2, 3},     // status 4 at "*"
+      {"x  ^2", 3, 4},    // status 3 at "^", after a blank run typed as two
+      {"foo+1", 2, 3},    // status 6 at the name's last character
+      {"sin(x,2)", 7, 8}, // status 14 at the ")" that closes the list
+      {"x+", 2, 2},       // status 4 after the end
+  };
+  Open("x+1");
+  for (const TCase &Case : Cases) {
+    SCOPED_TRACE(Case.Text);
+    Edit()->setText(QString::fromLatin1(Case.Text));
+    Edit()->setCursorPosition(0);
+    const auto Red = Columns(EditImage(), IsRed);
+    ASSERT_TRUE(Red.has_value());
+    EXPECT_NEAR(Red->first, CaretX(Case.Begin), 1);
+    if (Case.Begin != Case.End)
+      EXPECT_NEAR(Red->second, CaretX(Case.End) - 1, 1);
+    else
+      EXPECT_GT(Red->second, CaretX(Case.End) + 2);
+  }
+  Edit()->setText(QStringLiteral("x+2"));
+  EXPECT_FALSE(Columns(EditImage(), IsRed).has_value()) << "mended: no underline";
+  Open(QStringLiteral("x+10"), 3); // longer than the caller takes: under the last that fits
+  const auto Red = Columns(EditImage(), IsRed);
+  ASSERT_TRUE(Red.has_value());
+  EXPECT_NEAR(Red->first, CaretX(2), 1);
+  EXPECT_NEAR(Red->second, CaretX(3) - 1, 1);
+  Edit()->setText(QStringLiteral("sin"));
+  EXPECT_FALSE(Columns(EditImage(), IsRed).has_value()) << "a message without a position";
+}
+
+TEST_F(FormulaLinkTest, UnderlineScrollsWithTheText) {
+  Open(QStringLiteral("x+*2+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x"));
+  Edit()->setCursorPosition(0);
+  ASSERT_TRUE(Columns(EditImage(), IsRed).has_value());
+  Edit()->end(false); // the start of the text, "*" with it, scrolls out of sight
+  EXPECT_FALSE(Columns(EditImage(), IsRed).has_value());
+  EXPECT_EQ(Edit()->text().size(), 70);
+  EXPECT_FALSE(Edit()->hasSelectedText());
+}
+
+// F3 from anywhere in the form: the caret after the characters at fault, the focus in the edit.
+TEST_F(FormulaLinkTest, F3GoesToTheFault) {
+  struct TCase {
+    const char *Text;
+    int Caret; // after F3; the caret starts at 1
+  } const Cases[] = {{"x+*2", 3}, {"x+", 2}, {"1  +-*2", 6}, {"1+2", 1}, {"sin", 1}};
+  Open("x+1");
+  for (const TCase &Case : Cases) {
+    SCOPED_TRACE(Case.Text);
+    Edit()->setText(QString::fromLatin1(Case.Text));
+    Edit()->setCursorPosition(1);
+    auto *Cancel = Child<QPushButton>("CancelBtn");
+    Cancel->setFocus();
+    QTest::keyClick(Cancel, Qt::Key_F3);
+    EXPECT_EQ(Edit()->cursorPosition(), Case.Caret);
+    EXPECT_EQ(Edit()->text(), QString::fromLatin1(Case.Text));
+  }
+}
+
+// Unknown names and wrong argument counts still draw: the element the message is about in red.
+TEST_F(FormulaLinkTest, TheOffendingElementIsRed) {
+  struct TCase {
+    const char *Text;
+    const char *Red;   // path of the red element
+    const char *Plain; // path of an element drawn in the usual ink
+  } const Cases[] = {
+      {"foo+1", "00", "2"},
+      {"1+sin(x,2)", "2", "0"},
+      {"sin(x,2)+foo", "0", "2"}, // the status is the last message: the count
+      {"sin+1", "0", "2"},        // a function without its argument
+  };
+  for (const TCase &Case : Cases) {
+    SCOPED_TRACE(Case.Text);
+    Open(QString::fromLatin1(Case.Text));
+    const QImage Image = Picture();
+    const TElement &Root = Form->Root();
+    EXPECT_GT(Count(Image, InsideOf(At(Root, Case.Red)), IsRed), 0);
+    EXPECT_EQ(Count(Image, InsideOf(At(Root, Case.Red)), IsDark), 0);
+    EXPECT_GT(Count(Image, InsideOf(At(Root, Case.Plain)), IsDark), 0);
+    EXPECT_EQ(Count(Image, InsideOf(At(Root, Case.Plain)), IsRed), 0);
+  }
+}
+
+TEST_F(FormulaLinkTest, TheKeptPictureIsGreyWhileTheStatusIsFatal) {
+  Open(QStringLiteral("sin(x)+1"));
+  const QRect Formula = BoxOf(At(Form->Root(), ""));
+  EXPECT_GT(Count(Picture(), Formula, IsDark), 0);
+  QTest::keyClick(Edit(), Qt::Key_End);
+  QTest::keyClick(Edit(), '+');
+  EXPECT_EQ(Count(Picture(), Formula, IsDark), 0);
+  EXPECT_GT(Count(Picture(), Formula, IsGrey), 0);
+  QTest::keyClick(Edit(), '2');
+  EXPECT_GT(Count(Picture(), BoxOf(At(Form->Root(), "")), IsDark), 0);
+}
+
+// The highlight box lies behind the element; a parenthesis beside the caret boxes its partner
+// in the edit and highlights what the pair encloses.
+TEST_F(FormulaLinkTest, CaretHighlightsItsElementAndAPartner) {
+  struct TCase {
+    const char *Text;
+    int Caret;
+    const char *Element; // nullptr: nothing highlighted
+    int Partner;         // the partner's offset in the edit, -1 for none
+  } const Cases[] = {
+      {"sin(x)+12", 9, "2", -1}, {"sin(x)+12", 0, "00", -1}, {"sin(x)+12", 2, "00", -1},
+      {"sin(x)+12", 4, "01", 5}, {"sin(x)+12", 6, "01", 3},  {"(x+1)*2", 5, "0", 0},
+      {"(x+1)*2", 7, "2", -1},   {"(x+1", 1, nullptr, -1}, // fatal: nothing
+  };
+  for (const TCase &Case : Cases) {
+    SCOPED_TRACE(std::string(Case.Text) + " @" + std::to_string(Case.Caret));
+    Open(QString::fromLatin1(Case.Text));
+    Edit()->setCursorPosition(Case.Caret);
+    const QImage Image = Picture();
+    const int Pale = Count(Image, Image.rect(), IsBluish);
+    if (Case.Element == nullptr) {
+      EXPECT_EQ(Pale, 0);
+    } else {
+      const QRect Box = BoxOf(At(Form->Root(), Case.Element));
+      EXPECT_GT(Count(Image, Box, IsBluish), 0);
+      EXPECT_EQ(Count(Image, Box, IsBluish), Pale) << "nothing pale outside the element's box";
+    }
+    const auto Boxed = Columns(EditImage(), IsBluish);
+    ASSERT_EQ(Boxed.has_value(), Case.Partner >= 0);
+    if (Boxed) {
+      EXPECT_NEAR(Boxed->first, CaretX(Case.Partner), 1);
+      EXPECT_NEAR(Boxed->second, CaretX(Case.Partner + 1) - 1, 1);
+    }
+  }
+}
+
+// A click puts the caret at the start of the element's typed characters, a double click
+// selects them; blanks typed inside count as typed.
+TEST_F(FormulaLinkTest, ClickOnTheDrawing) {
+  struct TCase {
+    const char *Text;
+    const char *Element;
+    int Caret;
+    const char *Selected;
+  } const Cases[] = {
+      {"sin(x)+12", "2", 7, "12"},       {"sin(x)+12", "00", 0, "sin"},
+      {"sin( x ) +  12", "2", 12, "12"}, {"sin( x ) +  12", "1", 9, "+"},
+      {"(x+1)*2", "0", 0, "(x+1)"},
+  };
+  for (const TCase &Case : Cases) {
+    SCOPED_TRACE(std::string(Case.Text) + " at " + Case.Element);
+    Open(QString::fromLatin1(Case.Text));
+    Edit()->setCursorPosition(3);
+    Child<QPushButton>("CancelBtn")->setFocus();
+    const TElement &E = At(Form->Root(), Case.Element);
+    const QPoint Point(E.X + 1, E.Y + E.Height / 2);
+    QTest::mouseClick(PaintBox(), Qt::LeftButton, {}, Point);
+    EXPECT_EQ(Edit()->cursorPosition(), Case.Caret);
+    EXPECT_TRUE(Edit()->hasFocus());
+    QTest::mouseDClick(PaintBox(), Qt::LeftButton, {}, Point);
+    EXPECT_EQ(Edit()->selectedText(), QString::fromLatin1(Case.Selected));
+  }
+}
+
+// Wherever the caret goes, the highlighted element is scrolled into the box.
+TEST_F(FormulaLinkTest, ScrollBoxFollowsTheCaret) {
+  Open(
+      QStringLiteral("sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)+abs(x-2)/(x*x+3)"));
+  QScrollBar *Bar = ScrollBox()->horizontalScrollBar();
+  const int Visible = ScrollBox()->viewport()->width();
+  ASSERT_GT(PaintBox()->width(), Visible) << "wider than the box";
+  QTest::keyClick(Edit(), Qt::Key_End);
+  EXPECT_EQ(Bar->value(), Bar->maximum()) << "the 3 at the right end";
+  QTest::keyClick(Edit(), Qt::Key_Home);
+  EXPECT_EQ(Bar->value(), 0);
+  for (const int Caret : {70, 10, 40, 55, 25}) {
+    SCOPED_TRACE(Caret);
+    Edit()->setCursorPosition(Caret);
+    const auto Pale = Columns(Picture(), IsBluish);
+    ASSERT_TRUE(Pale.has_value());
+    EXPECT_GE(Pale->first, Bar->value());
+    EXPECT_LT(Pale->second, Bar->value() + Visible);
+  }
+}
