@@ -100,8 +100,9 @@ public:
     Require(!Form.isVisible(), "Cancel closes the form");
     ClosedWith = Form.Formula();
     const bool Accepted = Form.result() == QDialog::Accepted;
-    Require(!Accepted || (Fits(ClosedWith) && Acceptable(ClosedWith)),
-            "OK closes only on a text checked good", ClosedWith);
+    // The step that pressed OK left the text as the user last saw it checked and drawn.
+    Require(!Accepted || (ClosedWith == Checked && CheckedGood),
+            "OK closes only on the text last checked good", ClosedWith);
     return Accepted ? mrOk : mrCancel;
   }
 
@@ -115,6 +116,8 @@ private:
   void CheckOkRule() {
     const std::string Text = Form.Formula();
     const bool Expected = Fits(Text) && Acceptable(Text);
+    Checked = Text;
+    CheckedGood = Expected;
     Require(Ok->isEnabled() == Expected, "OK is enabled exactly for a good text", Text);
     Require(!Expected || Form.Root().Count != 0, "a good text is drawn", Text);
   }
@@ -217,6 +220,8 @@ private:
     }
   }
 
+  std::string Checked; ///< The text of the last check, and whether it was good.
+  bool CheckedGood = false;
   TFmlForm &Form;
   TScript &Script;
   QLineEdit *Edit;
