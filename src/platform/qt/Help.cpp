@@ -38,16 +38,13 @@ static void TellUser(QWidget *Window, const QString &Text) {
   Box->open();
 }
 
-// The file's text, or a null string when it cannot be read.
+// The file's text reduced to what a help file needs, or a null string when it cannot be read.
 static QString ReadHelpFile(const QString &Path) {
   QFile File(Path);
   if (!File.open(QIODevice::ReadOnly) || File.size() > MaxHelpFileSize)
     return {};
   const QByteArray Bytes = File.read(MaxHelpFileSize);
-  QString Text = QString::fromUtf8(Bytes);
-  if (Text.isNull())
-    Text = QStringLiteral("");
-  return Text;
+  return QString::fromStdString(HelpMarkup(std::string_view(Bytes.constData(), Bytes.size())));
 }
 
 THelpWindow::THelpWindow(QWidget *Owner, const QString &Path) : QTextBrowser(Owner), FPath(Path) {
@@ -55,6 +52,12 @@ THelpWindow::THelpWindow(QWidget *Owner, const QString &Path) : QTextBrowser(Own
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("HelpWindow"));
   setOpenExternalLinks(false);
+  // A link to another file would show that file unreduced: only the file's own anchors open.
+  setOpenLinks(false);
+  connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl &Link) {
+    if (Link.hasFragment() && Link.path().isEmpty())
+      scrollToAnchor(Link.fragment());
+  });
   resize(600, 520);
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zelmora {
 
@@ -38,6 +39,14 @@ private:
   QString FPath;
   uintptr_t FContext = 0;
 };
+
+/// The help file's HTML (UTF-8) reduced to what a help file needs, so that no file can make the
+/// help window hang or crash: headings, paragraphs, preformatted text, lists, links and anchors,
+/// tables of at most two levels with their border and spacing, bold, italic, code, sub- and
+/// superscripts, breaks and rules; at most twelve of them open at once. Other tags are dropped
+/// with their content kept as text (scripts and styles with theirs); deeper elements lose their
+/// tags alike. The title is kept. The result is well formed.
+[[nodiscard]] std::string HelpMarkup(std::string_view Html);
 
 /// \p File itself when it is absolute; otherwise the same name in the executable's folder.
 [[nodiscard]] std::string HelpFilePath(const std::string &File);

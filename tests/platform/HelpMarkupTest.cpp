@@ -1,0 +1,132 @@
+// Tests of HelpMarkup, the help file reduced to what a help file needs, and of the help window
+// on files that go beyond it.
+#include "platform/qt/Help.h"
+
+#include <QTemporaryDir>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QWidget>
+
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+using namespace zelmora;
+
+namespace {
+
+// The body of HelpMarkup's result.
+std::string Body(const std::string &Html) {
+  const std::string Markup = HelpMarkup(Html);
+  const size_t Start = Markup.find("<body>") + 6;
+  return Markup.substr(Start, Markup.rfind("</body>") - Start);
+}
+
+std::string Repeated(const std::string &Text, int Times) {
+  std::string Result;
+  for (int I = 0; I < Times; ++I)
+    Result += Text;
+  return Result;
+}
+
+size_t Count(const std::string &Text, const std::string &Part) {
+  size_t Found = 0;
+  for (size_t At = Text.find(Part); At != std::string::npos; At = Text.find(Part, At + 1))
+    ++Found;
+  return Found;
+}
+
+// How deep tables lie within tables in the laid-out document.
+int TableDepth(QTextFrame *Frame) {
+  int Deepest = 0;
+  for (QTextFrame *Child : Frame->childFrames())
+    Deepest = std::max(Deepest, TableDepth(Child));
+  return Deepest + (qobject_cast<QTextTable *>(Frame) != nullptr ? 1 : 0);
+}
+
+} // namespace
+
+TEST(HelpMarkupTest, KeepsWhatAHelpFileNeeds) {
+  const struct {
+    std::string Html;
+    std::string Body;
+  } Rows[] = {
+      {"<h1>T</h1><p>a<b>b</b>", "<h1>T</h1><p>a<b>b</b></p>"},
+      {"<P>x<BR>y</P><hr>", "<p>x<br>y</p><hr>"},
+      {"<ul><li>a<li>b</ul><ol><li>c</ol>", "<ul><li>a</li><li>b</li></ul><ol><li>c</li></ol>"},
+      {R"x(<a href="#x" onclick="y()" name="n" style="s">l</a>)x",
+       R"(<a href="#x" name="n">l</a>)"},
+      {"<a name='x' href=y.html>", R"(<a name="x" href="y.html"></a>)"},
+      {R"(<table border="1" cellpadding="99" cellspacing="-1" style="x"><tr><td>1<td>2<tr><th>3</table>)",
+       R"(<table border="1" cellpadding="10"><tr><td>1</td><td>2</td></tr><tr><th>3</th></tr></table>)"},
+      {"<pre><code>x  y</code></pre>", "<pre><code>x  y</code></pre>"},
+      {"<p>one<p>two<h2>h</h2>", "<p>one</p><p>two</p><h2>h</h2>"},
+      // Beyond it: the tags go, the text stays; scripts and styles go with their text.
+      {"<script>alert('<p>')</script>x<style>p {}</style>", "x"},
+      {"<img src=huge.png><div>d</div><font size=99>f</font>", "df"},
+      {"<td>x</td><tr>y", "xy"},
+      {"<!-- <p> --><!DOCTYPE html><?xml?>t", "t"},
+      {"a < b & c > d", "a &lt; b & c &gt; d"},
+      {"</b>x<b><i>y</b>z", "x<b><i>y</i></b>z"},
+      {"<p>unclosed<b>", "<p>unclosed<b></b></p>"},
+      {"<a href=\"x\"y\">q", R"(<a href="x">q</a>)"},
+      {"<", "&lt;"},
+      {"<b", "<b></b>"},
+  };
+  for (const auto &Row : Rows) {
+    SCOPED_TRACE(Row.Html);
+    EXPECT_EQ(Body(Row.Html), Row.Body);
+  }
+  EXPECT_EQ(
+      HelpMarkup("<title>Help &amp; <b>more</b></title><script>"),
+      "<html><head><title>Help &amp; &lt;b&gt;more&lt;/b&gt;</title></head><body></body></html>");
+}
+
+TEST(HelpMarkupTest, NestingIsLimited) {
+  const std::string Tables =
+      Body(Repeated("<table><tr><td>", 3000) + "deep" + Repeated("</td></tr></table>", 3000));
+  EXPECT_EQ(Count(Tables, "<table>"), 2u);
+  EXPECT_EQ(Count(Tables, "</table>"), 2u);
+  EXPECT_NE(Tables.find("deep"), std::string::npos) << "the text is kept";
+
+  const std::string Bold = Body(Repeated("<b>", 100000) + "x" + Repeated("</b>", 5));
+  EXPECT_EQ(Count(Bold, "<b>"), 12u);
+  EXPECT_EQ(Count(Bold, "</b>"), 12u);
+
+  const std::string Lists = Body(Repeated("<ul><li>", 20) + "item");
+  EXPECT_EQ(Count(Lists, "<ul>"), 6u) << "twelve open at once: six lists and their items";
+  EXPECT_EQ(Count(Lists, "</ul>"), 6u);
+}
+
+TEST(HelpMarkupTest, TheProgramsHelpFileKeepsItsTopics) {
+  std::ifstream File(ZELMORA_BIN_DIR "/ZELMORA.HLP", std::ios::binary);
+  ASSERT_TRUE(File);
+  const std::string Html{std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
+  const std::string Markup = HelpMarkup(Html);
+  EXPECT_NE(Markup.find(R"(<a name="context-2">)"), std::string::npos);
+  EXPECT_EQ(Count(Markup, "<table"), Count(Html, "<table"));
+  EXPECT_EQ(Count(Markup, "<h2>"), Count(Html, "<h2>"));
+  EXPECT_EQ(Count(Markup, "<td>"), Count(Html, "<td>"));
+  EXPECT_EQ(Count(Markup, "<code>"), Count(Html, "<code>"));
+}
+
+// 20 nested tables froze the window for many seconds and 3,000 overflowed the stack in the
+// toolkit's layout; the window now lays out no more than two levels.
+TEST(HelpMarkupTest, TheHelpWindowShowsAFileOfNestedTables) {
+  QTemporaryDir Dir;
+  ASSERT_TRUE(Dir.isValid());
+  QWidget Window;
+  for (const int Levels : {20, 3000}) {
+    SCOPED_TRACE(Levels);
+    const std::string Path = Dir.filePath(QStringLiteral("NESTED%1.HLP").arg(Levels)).toStdString();
+    std::ofstream(Path) << "<a name=\"context-2\"></a><h1>Nested</h1>"
+                        << Repeated("<table border=1><tr><td>cell", Levels)
+                        << Repeated("</td></tr></table>", Levels);
+    ASSERT_TRUE(WinHelp(&Window, Path, HELP_CONTEXT, 2));
+    THelpWindow *Help = HelpWindowOf(&Window);
+    ASSERT_NE(Help, nullptr);
+    EXPECT_EQ(TableDepth(Help->document()->rootFrame()), 2);
+    EXPECT_EQ(Count(Help->toPlainText().toStdString(), "cell"), static_cast<size_t>(Levels));
+  }
+}
