@@ -2,6 +2,7 @@
 #include "dialog/FmlUnit.h"
 
 #include "FaultHint.h"
+#include "FormAccessibility.h"
 #include "FormulaCopy.h"
 #include "ui_FmlUnit.h"
 
@@ -22,6 +23,7 @@
 #include "platform/qt/FormLook.h"
 #include "platform/qt/Help.h"
 #include "platform/qt/Hints.h"
+#include "platform/qt/PaintBoxColors.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/SystemMenu.h"
 
@@ -60,11 +62,6 @@ static constexpr int32_t MinPaintBoxSize = 40;
 static constexpr uint16_t VK_F1 = 112;
 static constexpr char16_t Bar = u'|';
 
-static TColor ColorOf(const QColor &Color) {
-  return static_cast<TColor>(Color.red()) | static_cast<TColor>(Color.green()) << 8 |
-         static_cast<TColor>(Color.blue()) << 16;
-}
-
 // The classic virtual key code of a function key; 0 for every other key.
 static uint16_t VirtualKeyOf(int Key) {
   if (Key >= Qt::Key_F1 && Key <= Qt::Key_F24)
@@ -89,6 +86,7 @@ TFmlForm::TFmlForm(QWidget *Owner)
   FillBackground(FUi->FmlScrollBox->viewport(), QPalette::Base);
   FillBackground(FUi->BottomPanel, QPalette::Button);
   FillBackground(FUi->Shape1, QPalette::Base);
+  DescribeFormControls(*FUi, FLayout.Root());
   FBarGuard = new TBarGuard(FUi->FormulaEdit);
   FUi->FormulaEdit->setValidator(FBarGuard);
   for (QWidget *Child : findChildren<QWidget *>())
@@ -264,6 +262,7 @@ void TFmlForm::FormulaEditChange() {
   else
     SetStatusHint(Parser.ErrorPos, FaultHintLine(FaultHelpOf(Parser)));
   FLink->Translated(Parser, TooLong ? std::optional<size_t>(FCapacity) : std::nullopt);
+  DescribeFormula(*FUi, FLayout.Root(), Parser.IsFatal());
 }
 
 void TFmlForm::SetStatusHint(uint8_t ErrorPos, const QString &SecondLine) {
@@ -291,23 +290,25 @@ void TFmlForm::FormulaPaintBoxPaint() {
   const TElement &Root = FLayout.Root();
   if (Root.Count == 0)
     return;
-  FLink->Draw(*FCanvas); // in black (grey for an earlier text), with the link's marks
+  FLink->Draw(*FCanvas); // in the ink (dimmed for an earlier text), with the link's marks
   const TExtent Extent = FLayout.Extent();
   FCanvas->SetBrushStyle(bsClear);
-  FCanvas->SetPenColor(clRed);
+  FCanvas->SetPenColor(PaintBoxColorsOf(FUi->FormulaPaintBox->palette()).Frame);
   FCanvas->Rectangle(Root.X, Root.Y, Extent.Right, Extent.Bottom);
 }
 
-// The platform's part of a paint: the canvas gets the paint box's font and colour, then
-// the handler draws.
+// The platform's part of a paint: the canvas gets the paint box's font and colours, and strokes
+// as heavy in device pixels as the screen is dense; then the handler draws.
 void TFmlForm::PaintFormula() {
   QWidget *Box = FUi->FormulaPaintBox;
+  const TPaintBoxColors Colors = PaintBoxColorsOf(Box->palette());
   QPainter Painter(Box);
+  FCanvas->SetStrokeWidth(StrokeWidthFor(Box->devicePixelRatioF()));
   FCanvas->SetPainter(&Painter);
   FCanvas->SetFont(Box->font());
   FCanvas->SetFontStyle(0);
-  FCanvas->SetFontColor(clBlack);
-  FCanvas->SetBrushColor(ColorOf(Box->palette().color(QPalette::Window)));
+  FCanvas->SetFontColor(Colors.Ink);
+  FCanvas->SetBrushColor(Colors.Background);
   try {
     FormulaPaintBoxPaint();
   } catch (const std::exception &Error) {

@@ -3,6 +3,8 @@
 #define ZELMORA_DIALOG_MARKCOLORS_H
 
 #include "platform/Canvas.h"
+#include "platform/ColorContrast.h"
+#include "platform/qt/PaintBoxColors.h"
 
 #include <QColor>
 #include <QPalette>
@@ -17,9 +19,21 @@ struct TMarkColors {
   TColor StaleInk;  ///< The drawing kept while the status is fatal: it shows an earlier text.
 };
 
-/// The colours for a dialog with \p Palette; they suit the light palette the dialog has now.
-[[nodiscard]] inline TMarkColors MarkColorsFor(const QPalette & /*Palette*/) {
-  return {clRed, 0xFFEBD7, 0xE6A050, clBlack, clGray};
+/// The highlight box on a dark background: a dark blue that light ink reads on (7:1).
+inline constexpr TColor DarkHighlight = 0x784F26;
+/// The kept drawing's ink on a dark background: dimmed as grey is on white, still 4.5:1.
+inline constexpr TColor DarkStaleInk = 0x949494;
+
+/// The colours for a widget with \p Palette whose background is its Base colour, as the edit's
+/// and the paint box's are: on a light one as they always were, on a dark one (IsDark) the
+/// paint box's light ink and red, a dark highlight and a lighter grey.
+[[nodiscard]] inline TMarkColors MarkColorsFor(const QPalette &Palette) {
+  QPalette OnBase = Palette;
+  OnBase.setColor(QPalette::Window, Palette.color(QPalette::Base));
+  const TPaintBoxColors Paint = PaintBoxColorsOf(OnBase);
+  if (!IsDark(Paint.Background))
+    return {clRed, 0xFFEBD7, 0xE6A050, clBlack, clGray};
+  return {Paint.Frame, DarkHighlight, 0xE6A050, Paint.Ink, DarkStaleInk};
 }
 
 /// \p Color (0x00BBGGRR) as Qt's colour, with \p Alpha.

@@ -96,6 +96,13 @@ void TQtCanvas::SetStrokeWidth(int32_t DevicePixels) {
   FPainterPen = ppUnknown;
 }
 
+int32_t StrokeWidthFor(double DevicePixelRatio) {
+  constexpr double Widest = 64; // far beyond any screen; keeps a wild ratio from overflowing
+  if (!(DevicePixelRatio > 1))
+    return 1;
+  return static_cast<int32_t>(std::lround(std::min(DevicePixelRatio, Widest)));
+}
+
 void TQtCanvas::SetFontStyle(TFontStyles Style) {
   TCanvas::SetFontStyle(Style & (StyleCount - 1));
   if (FPainter)

@@ -23,6 +23,10 @@ class QPainter;
 
 namespace zelmora {
 
+/// The stroke width (TQtCanvas::SetStrokeWidth) for a device of \p DevicePixelRatio device pixels
+/// per unit: the ratio rounded, at least 1, so that strokes keep their weight on a dense screen.
+[[nodiscard]] int32_t StrokeWidthFor(double DevicePixelRatio);
+
 /// A TCanvas that measures with its current font at any time and draws on a QPainter while
 /// one is set.
 ///

@@ -1,0 +1,77 @@
+// Accessible names and descriptions of the formula form.
+#include "FormAccessibility.h"
+
+#include "ui_FmlUnit.h"
+
+#include "export/Speech.h"
+#include "platform/qt/AccessibleRole.h"
+#include "platform/qt/Hints.h"
+#include "typeset/GrafRepr.h"
+
+#include <QAccessible>
+#include <QStringList>
+
+namespace zelmora {
+
+void DescribeFormControls(Ui::FmlForm &Form, const TElement &Root) {
+  Form.FormulaEdit->setAccessibleName(QStringLiteral("Формула"));
+  Form.FormulaEdit->setAccessibleDescription(
+      QStringLiteral("Текст формулы; рисунок и сообщение следуют за каждым изменением. "
+                     "F1 — справка"));
+  Form.OkBtn->setAccessibleName(QStringLiteral("OK"));
+  Form.OkBtn->setAccessibleDescription(
+      QStringLiteral("Принять формулу; доступна, пока в формуле нет ошибок"));
+  Form.CancelBtn->setAccessibleName(QStringLiteral("Отмена"));
+  Form.CancelBtn->setAccessibleDescription(QStringLiteral("Закрыть, не меняя формулу"));
+  Form.BottomPanel->setAccessibleName(QStringLiteral("Ввод формулы"));
+  Form.FmlScrollBox->setAccessibleName(QStringLiteral("Область рисунка"));
+  Form.FmlScrollBox->viewport()->setAccessibleName(QStringLiteral("Видимая часть рисунка"));
+  // The bevel and the white margin beside the edit are decoration: a separator is passed over.
+  SetAccessibleRole(Form.Bevel1, QAccessible::Separator);
+  SetAccessibleRole(Form.Shape1, QAccessible::Separator);
+  SetAccessibleRole(Form.FormulaPaintBox, QAccessible::Graphic);
+  DescribeFormula(Form, Root, false);
+}
+
+// Setting a widget's accessible name or description announces it; the same text again would
+// be read out again for nothing.
+static void SetName(QWidget *Target, const QString &Name) {
+  if (Target->accessibleName() != Name)
+    Target->setAccessibleName(Name);
+}
+
+static void SetDescription(QWidget *Target, const QString &Description) {
+  if (Target->accessibleDescription() != Description)
+    Target->setAccessibleDescription(Description);
+}
+
+void DescribeFormula(Ui::FmlForm &Form, const TElement &Root, bool Stale) {
+  const QString Spoken = QString::fromStdString(SpeechOf(Root));
+  SetName(Form.FormulaPaintBox, Spoken.isEmpty() ? QStringLiteral("Рисунок пуст") : Spoken);
+  SetDescription(Form.FormulaPaintBox, Stale && Root.Count != 0
+                                           ? QStringLiteral("Рисунок формулы до ошибки в тексте")
+                                           : QStringLiteral("Рисунок формулы"));
+  const QString Message = Form.StatusLine->text();
+  SetName(Form.StatusLine, Message.isEmpty() ? QStringLiteral("Сообщений нет") : Message);
+  SetDescription(Form.StatusLine, SpokenHint(Hint(Form.StatusLine)));
+}
+
+static QString SpokenLine(const QString &Line) {
+  const qsizetype Marker = Line.indexOf(QChar(HintMarker));
+  if (Marker < 0)
+    return Line;
+  QString Text = Line;
+  Text.remove(Marker, 1);
+  const qsizetype Before = QStringView(Line).left(Marker).toUcs4().size();
+  return Before == 0 ? QStringLiteral("ошибка в начале: %1").arg(Text)
+                     : QStringLiteral("ошибка после символа %1: %2").arg(Before).arg(Text);
+}
+
+QString SpokenHint(const QString &Hint) {
+  QStringList Lines = ShortHint(Hint).split(QChar(HintLineBreak));
+  for (QString &Line : Lines)
+    Line = SpokenLine(Line);
+  return Lines.join(QChar(HintLineBreak));
+}
+
+} // namespace zelmora

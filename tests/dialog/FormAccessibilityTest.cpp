@@ -1,0 +1,126 @@
+// Tests of what the formula form gives screen readers: names, descriptions, roles, the drawing
+// read out, the status line's hint spoken.
+#include "FormFixture.h"
+
+#include "FormAccessibility.h"
+#include "platform/qt/Hints.h"
+
+#include <QAccessible>
+#include <QScrollArea>
+
+using namespace zelmora;
+
+namespace {
+
+class FormAccessibilityTest : public FormFixture {
+protected:
+  /// What the accessibility layer reports for the form's child \p Name.
+  QAccessibleInterface *Accessible(const char *Name) const {
+    QAccessibleInterface *Interface = QAccessible::queryAccessibleInterface(Child<QWidget>(Name));
+    EXPECT_NE(Interface, nullptr) << Name;
+    return Interface;
+  }
+  QString NameOf(const char *Name) const { return Accessible(Name)->text(QAccessible::Name); }
+  QString DescriptionOf(const char *Name) const {
+    return Accessible(Name)->text(QAccessible::Description);
+  }
+};
+
+} // namespace
+
+TEST_F(FormAccessibilityTest, EveryControlHasARussianNameAndTheDrawingIsAGraphic) {
+  Open(QStringLiteral("x"));
+  struct Case {
+    const char *Widget;
+    QAccessible::Role Role;
+    QString Name;
+  };
+  const Case Cases[] = {
+      {"FormulaEdit", QAccessible::EditableText, QStringLiteral("Формула")},
+      {"OkBtn", QAccessible::Button, QStringLiteral("OK")},
+      {"CancelBtn", QAccessible::Button, QStringLiteral("Отмена")},
+      {"StatusLine", QAccessible::StaticText, QStringLiteral("Сообщений нет")},
+      {"FormulaPaintBox", QAccessible::Graphic, QStringLiteral("икс")},
+      {"BottomPanel", QAccessible::Border, QStringLiteral("Ввод формулы")},
+      {"FmlScrollBox", QAccessible::Client, QStringLiteral("Область рисунка")},
+      {"Bevel1", QAccessible::Separator, QString()},
+      {"Shape1", QAccessible::Separator, QString()},
+  };
+  for (const Case &Row : Cases) {
+    SCOPED_TRACE(Row.Widget);
+    EXPECT_EQ(Accessible(Row.Widget)->role(), Row.Role);
+    EXPECT_EQ(NameOf(Row.Widget), Row.Name);
+  }
+  for (const char *Described : {"FormulaEdit", "OkBtn", "CancelBtn", "FormulaPaintBox"})
+    EXPECT_FALSE(DescriptionOf(Described).isEmpty()) << Described;
+  const auto *ScrollBox = Child<QScrollArea>("FmlScrollBox");
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(ScrollBox->viewport())
+                   ->text(QAccessible::Name)
+                   .isEmpty());
+}
+
+TEST_F(FormAccessibilityTest, DrawingAndStatusLineFollowEveryRun) {
+  struct Case {
+    const char *Start;
+    const char *Typed;
+    QString Drawing;     ///< The drawing's name: the tree drawn, spoken.
+    QString DrawingNote; ///< Its description.
+    QString Status;
+    QString StatusNote;
+  };
+  const QString Drawn = QStringLiteral("Рисунок формулы");
+  const QString Stale = QStringLiteral("Рисунок формулы до ошибки в тексте");
+  const QString NoMessage = QStringLiteral("Сообщений нет");
+  const Case Cases[] = {
+      {"", "", QStringLiteral("Рисунок пуст"), Drawn, NoMessage, QString()},
+      {"sqrt(x)", "/2", QStringLiteral("квадратный корень из икс, делённый на 2"), Drawn, NoMessage,
+       QString()},
+      // A fatal status keeps the drawing, which now shows an earlier text.
+      {"x", "+", QStringLiteral("икс"), Stale, QStringLiteral("Expected: operand"),
+       QStringLiteral("ошибка после символа 2: x+")},
+      {"sin(x", "", QStringLiteral("Рисунок пуст"), Drawn, QStringLiteral("Expected: \")\""),
+       QStringLiteral("ошибка после символа 5: sin(x")},
+      // Statuses 6 and 14 draw the formula.
+      {"", "y+1", QStringLiteral("игрек плюс 1"), Drawn, QStringLiteral("Unknown identifier"),
+       QStringLiteral("ошибка после символа 1: y+1")},
+      {"x+", "+1", QStringLiteral("икс плюс 1"), Drawn, NoMessage, QString()},
+  };
+  for (const Case &Row : Cases) {
+    SCOPED_TRACE(std::string(Row.Start) + Row.Typed);
+    Form = std::make_unique<TFmlForm>(); // a drawing of its own, from no earlier row
+    Open(QString::fromLatin1(Row.Start));
+    QTest::keyClick(Edit(), Qt::Key_End);
+    QTest::keyClicks(Edit(), QString::fromLatin1(Row.Typed));
+    EXPECT_EQ(NameOf("FormulaPaintBox"), Row.Drawing);
+    EXPECT_EQ(DescriptionOf("FormulaPaintBox"), Row.DrawingNote);
+    EXPECT_EQ(NameOf("StatusLine"), Row.Status);
+    EXPECT_EQ(DescriptionOf("StatusLine"), Row.StatusNote) << "no HTML of the tooltip";
+  }
+}
+
+TEST(SpokenHintTest, TheMarkerBecomesItsPositionInWords) {
+  const QChar Marker(HintMarker);
+  struct Case {
+    QString Hint;
+    QString Spoken;
+  };
+  const Case Cases[] = {
+      {QString(), QString()},
+      {QStringLiteral("sin(x") + Marker + QStringLiteral("|"),
+       QStringLiteral("ошибка после символа 5: sin(x")},
+      {QStringLiteral("x+") + Marker + QStringLiteral("*2|"),
+       QStringLiteral("ошибка после символа 2: x+*2")},
+      {Marker + QStringLiteral("^x|"), QStringLiteral("ошибка в начале: ^x")},
+      // A character outside the basic plane is one character, as the user sees it.
+      {QStringLiteral("\U0001F600") + Marker + QStringLiteral("x|"),
+       QStringLiteral("ошибка после символа 1: \U0001F600x")},
+      // The long hint after "|" is not spoken; further lines of the short hint are.
+      {QStringLiteral("fo") + Marker + QStringLiteral("o\nНеизвестное имя|long"),
+       QStringLiteral("ошибка после символа 2: foo\nНеизвестное имя")},
+      {QStringLiteral("no marker|"), QStringLiteral("no marker")},
+  };
+  for (const Case &Row : Cases) {
+    SCOPED_TRACE(Row.Hint.toStdString());
+    EXPECT_EQ(SpokenHint(Row.Hint), Row.Spoken);
+  }
+}

@@ -1,0 +1,164 @@
+// Tests of the paint box's look on the desktop's colour scheme and on dense screens: the light
+// scheme draws exactly the classic picture, a dark one light ink that reads, and strokes are as
+// many device pixels wide as the screen has per unit (run again under QT_SCALE_FACTOR=2).
+#include "FormFixture.h"
+
+#include "language/ITParser.h"
+#include "platform/ColorContrast.h"
+#include "platform/qt/FormLook.h"
+#include "platform/qt/PaintBoxColors.h"
+#include "platform/qt/QtCanvas.h"
+#include "typeset/FormulaLayout.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <climits>
+#include <map>
+
+using namespace zelmora;
+
+namespace {
+
+constexpr const char *TestFormula = "sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)";
+
+/// The application's palette for the scope: a form takes the colours it has when it is made.
+class TApplicationPalette {
+public:
+  explicit TApplicationPalette(const QPalette &Palette) : FSaved(QApplication::palette()) {
+    QApplication::setPalette(Palette);
+  }
+  TApplicationPalette(const TApplicationPalette &) = delete;
+  TApplicationPalette &operator=(const TApplicationPalette &) = delete;
+  ~TApplicationPalette() { QApplication::setPalette(FSaved); }
+
+private:
+  QPalette FSaved;
+};
+
+/// A dark scheme as dark desktop themes have it: light text on dark grey.
+QPalette DarkPalette() {
+  QPalette Dark;
+  Dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+  Dark.setColor(QPalette::WindowText, Qt::white);
+  Dark.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+  Dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+  Dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+  Dark.setColor(QPalette::ButtonText, Qt::white);
+  return Dark;
+}
+
+std::map<QRgb, int> ColorCounts(const QImage &Image) {
+  std::map<QRgb, int> Counts;
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = 0; X < Image.width(); ++X)
+      ++Counts[Image.pixel(X, Y) | 0xFF000000];
+  return Counts;
+}
+
+TColor ColorOfPixel(QRgb Pixel) { return ColorOf(QColor::fromRgb(Pixel)); }
+
+/// The first bracketed element of the tree under \p E, depth first; nil when none.
+const TElement *FirstBracketed(const TElement &E) {
+  if (E.Bracketed)
+    return &E;
+  for (int32_t I = 0; I < E.Count; ++I)
+    if (const TElement *Found = FirstBracketed(*E.Child(I)))
+      return Found;
+  return nullptr;
+}
+
+class PaintBoxLookTest : public FormFixture {
+protected:
+  QImage Picture() const { return PaintBox()->grab().toImage(); }
+};
+
+} // namespace
+
+TEST_F(PaintBoxLookTest, LightSchemeDrawsTheClassicPictureExactly) {
+  Open(QString::fromLatin1(TestFormula));
+  const QImage Drawn = Picture();
+  ASSERT_EQ(Drawn.devicePixelRatio(), 1.0) << "a picture of one device pixel per unit";
+
+  // The classic drawing, made by hand: black formula on the box's colour, a red frame.
+  QImage Classic(Drawn.size(), Drawn.format());
+  Classic.fill(PaintBox()->palette().color(QPalette::Window));
+  TQtCanvas Canvas(PaintBoxFont());
+  TFormulaLayout Layout(&Canvas);
+  TExprParser Parser;
+  TranslateFormula(Parser, TestFormula);
+  Layout.Build(Parser);
+  Layout.PlaceAtMargin();
+  Parser.Done();
+  QPainter Painter(&Classic);
+  Canvas.SetPainter(&Painter);
+  Canvas.SetBrushColor(ColorOf(PaintBox()->palette().color(QPalette::Window)));
+  Canvas.SetPenColor(clBlack);
+  Layout.Draw();
+  Canvas.SetBrushStyle(bsClear);
+  Canvas.SetPenColor(clRed);
+  const TExtent Extent = Layout.Extent();
+  Canvas.Rectangle(Layout.Root().X, Layout.Root().Y, Extent.Right, Extent.Bottom);
+  Canvas.SetPainter(nullptr);
+  Painter.end();
+
+  EXPECT_EQ(Classic.size(), QSize(Extent.Right, Extent.Bottom));
+  EXPECT_TRUE(Drawn == Classic) << "every pixel as it always was";
+}
+
+TEST_F(PaintBoxLookTest, DarkSchemeDrawsLightInkThatReads) {
+  const TApplicationPalette Dark(DarkPalette());
+  Form = std::make_unique<TFmlForm>();
+  Open(QString::fromLatin1(TestFormula));
+  const QImage Drawn = Picture();
+  if (const QByteArray Folder = qgetenv("ZELMORA_SCREENSHOTS"); !Folder.isEmpty())
+    Drawn.save(QString::fromLocal8Bit(Folder) + QStringLiteral("/dark-palette.png"));
+
+  const std::map<QRgb, int> Counts = ColorCounts(Drawn);
+  const TColor Background = ColorOf(QColor(0x2A, 0x2A, 0x2A));
+  const TColor Ink = ColorOf(QColor(0xEE, 0xEE, 0xEE));
+  ASSERT_TRUE(Counts.contains(qRgb(0x2A, 0x2A, 0x2A))) << "the box shows the scheme's base";
+  // Bars and root strokes are drawn without smoothing, in the ink itself; text is smoothed
+  // towards the background, so no pixel is darker than the background.
+  EXPECT_GT(Counts.at(qRgb(0xEE, 0xEE, 0xEE)), 100);
+  EXPECT_GE(ContrastRatio(Ink, Background), TextContrast);
+  EXPECT_GT(Counts.at(QColor(0xFF, 0x66, 0x66).rgb()), 2 * (Drawn.width() - 4))
+      << "the frame in the red that reads on dark";
+  EXPECT_GE(ContrastRatio(clLightRed, Background), 3.0) << "what a frame needs to be seen";
+  for (const auto &[Pixel, Count] : Counts) {
+    SCOPED_TRACE(QColor::fromRgb(Pixel).name().toStdString());
+    EXPECT_GE(RelativeLuminance(ColorOfPixel(Pixel)), RelativeLuminance(Background));
+  }
+}
+
+TEST_F(PaintBoxLookTest, StrokesAreAsWideAsThePixelRatio) {
+  Open(QStringLiteral("sin(1/(x+1))"));
+  const QImage Drawn = Picture();
+  const double Ratio = Drawn.devicePixelRatio();
+  const int32_t Expected = StrokeWidthFor(Ratio);
+  const TElement *Bracketed = FirstBracketed(Form->Root());
+  ASSERT_NE(Bracketed, nullptr);
+  const int32_t BracketWidth = Bracketed->LeftBracketWidth(Bracketed->LineTop, Bracketed->Height);
+
+  // Across the middle half of the opening parenthesis the arc runs nearly upright: each row of
+  // device pixels crosses it once, as many pixels wide as the pen (one more where it bends).
+  const auto Device = [Ratio](int32_t Units) { return static_cast<int>(Units * Ratio); };
+  const QRgb Ink = qRgb(0, 0, 0);
+  int Thinnest = INT_MAX;
+  int Widest = 0;
+  for (int Y = Device(Bracketed->Y + Bracketed->Height / 4);
+       Y < Device(Bracketed->Y + 3 * Bracketed->Height / 4); ++Y) {
+    int Run = 0;
+    for (int X = Device(Bracketed->X); X < Device(Bracketed->X + BracketWidth); ++X)
+      Run += (Drawn.pixel(X, Y) | 0xFF000000) == Ink;
+    Thinnest = std::min(Thinnest, Run);
+    Widest = std::max(Widest, Run);
+  }
+  EXPECT_EQ(Thinnest, Expected);
+  EXPECT_LE(Widest, Expected + 1);
+  // Positions stay in units: the box is as large as the tree, its picture Ratio times that.
+  const TExtent Extent{PaintBox()->width(), PaintBox()->height()};
+  EXPECT_EQ(Drawn.size(), QSize(Device(Extent.Right), Device(Extent.Bottom)));
+}

@@ -1,0 +1,155 @@
+#!/usr/bin/python3
+"""Reads the demo program's accessible objects over AT-SPI as a screen reader does, types into
+the formula edit with real key events and checks that the drawing and the status line say what
+changed, with the change events a screen reader follows.
+
+Argument: the prefix of the files the tree is written to: PREFIX-before.txt as the program
+opens, PREFIX-incomplete.txt after "+" is typed, PREFIX-after.txt after "x" completes it.
+Exit status 0 when every check holds, 1 with the reason on standard error otherwise."""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIMEOUT = 20  # seconds for anything to appear or change
+FORMULA = "sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)"  # the demo's
+
+
+def fail(message):
+    print("accessibility-e2e: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, probe, timeout=TIMEOUT):
+    """Polls probe() until it gives something true, dispatching AT-SPI events meanwhile."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        found = probe()
+        if found:
+            return found
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.1)
+    fail("timed out waiting for " + what)
+
+
+def children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
+def walk(node):
+    yield node
+    for child in children(node):
+        if child is not None:
+            yield from walk(child)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    return next((a for a in children(desktop) if a is not None and a.name == "Zelmora"), None)
+
+
+def dump(root, path):
+    lines = []
+
+    def visit(node, depth):
+        lines.append("%s[%s] %r  description=%r" %
+                     ("  " * depth, node.getRoleName(), node.name, node.description))
+        for child in children(node):
+            if child is not None:
+                visit(child, depth + 1)
+
+    visit(root, 0)
+    with open(path, "w", encoding="utf-8") as out:
+        out.write("\n".join(lines) + "\n")
+
+
+def by_role(root, role):
+    return [n for n in walk(root) if n.getRole() == role]
+
+
+def the_one(root, role, what):
+    found = by_role(root, role)
+    if len(found) != 1:
+        fail("expected one %s, found %d" % (what, len(found)))
+    return found[0]
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True, timeout=TIMEOUT)
+
+
+def main():
+    prefix = sys.argv[1]
+    changed = []  # (source, event type) of every name change seen
+
+    def on_change(event):
+        if event.type == "object:property-change:accessible-name":
+            changed.append((event.source, event.type))
+
+    # The whole class of property changes, as screen readers listen: the toolkit's bridge sends
+    # a name change only to a listener of the class.
+    pyatspi.Registry.registerEventListener(on_change, "object:property-change")
+
+    app = wait_for("the program on the accessibility bus", application)
+    dialog = wait_for("the dialog «Формула»",
+                      lambda: next((n for n in by_role(app, pyatspi.ROLE_DIALOG)
+                                    if n.name == "Формула"), None))
+    drawing = wait_for("the drawing with its text", lambda: next(
+        (n for n in by_role(dialog, pyatspi.ROLE_IMAGE) if n.name), None))
+    dump(app, prefix + "-before.txt")
+
+    edit = the_one(dialog, pyatspi.ROLE_TEXT, "edit")
+    if edit.name != "Формула":
+        fail("the edit is named %r" % edit.name)
+    buttons = sorted(b.name for b in by_role(dialog, pyatspi.ROLE_PUSH_BUTTON))
+    if buttons != ["OK", "Отмена"]:
+        fail("the buttons are %r" % buttons)
+    for node in walk(dialog):
+        if node.getRole() in (pyatspi.ROLE_FILLER, pyatspi.ROLE_UNKNOWN) and not node.name:
+            fail("an unnamed %s is in the tree" % node.getRoleName())
+    spoken = drawing.name
+    if not spoken.startswith("квадратный корень из квадратного корня"):
+        fail("the drawing says %r" % spoken)
+
+    window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                             "^Формула$"], capture_output=True, text=True, check=True,
+                            timeout=TIMEOUT).stdout.split()[0]
+    xdotool("windowfocus", "--sync", window)
+    wait_for("the keyboard focus in the edit",
+             lambda: edit.getState().contains(pyatspi.STATE_FOCUSED))
+    xdotool("key", "--window", window, "End")
+
+    # "+" leaves the formula incomplete: the status line says so and points at the place, and
+    # the drawing keeps the formula it shows.
+    xdotool("type", "--delay", "40", "+")
+    status = wait_for("the status line's message", lambda: next(
+        (n for n in by_role(dialog, pyatspi.ROLE_LABEL)
+         if n.description.startswith("ошибка после символа")), None))
+    if not status.name or status.name == "Сообщений нет":
+        fail("the status line has no message: %r" % status.name)
+    expected = "ошибка после символа %d: %s+" % (len(FORMULA) + 1, FORMULA)
+    if status.description != expected:
+        fail("the status line's description is %r" % status.description)
+    if drawing.name != spoken:
+        fail("the drawing changed while the formula is incomplete: %r" % drawing.name)
+
+    dump(app, prefix + "-incomplete.txt")
+
+    xdotool("type", "--delay", "40", "x")
+    wait_for("the drawing's new text", lambda: drawing.name != spoken)
+    if not drawing.name.endswith(", плюс икс"):
+        fail("the drawing now says %r" % drawing.name)
+    wait_for("a name-changed event from the drawing",
+             lambda: any(source == drawing for source, _ in changed))
+    wait_for("a name-changed event from the status line",
+             lambda: any(source == status for source, _ in changed))
+    dump(app, prefix + "-after.txt")
+    print("accessibility-e2e: ok; the drawing says: " + drawing.name)
+
+
+main()
