@@ -82,7 +82,7 @@ TEST_F(FormAccessibilityTest, DrawingAndStatusLineFollowEveryRun) {
        QStringLiteral("ошибка после символа 5: sin(x")},
       // Statuses 6 and 14 draw the formula.
       {"", "y+1", QStringLiteral("игрек плюс 1"), Drawn, QStringLiteral("Unknown identifier"),
-       QStringLiteral("ошибка после символа 1: y+1")},
+       QStringLiteral("ошибка после символа 1: y+1\nВозможно, имелось в виду: X")},
       {"x+", "+1", QStringLiteral("икс плюс 1"), Drawn, NoMessage, QString()},
   };
   for (const Case &Row : Cases) {
@@ -94,7 +94,8 @@ TEST_F(FormAccessibilityTest, DrawingAndStatusLineFollowEveryRun) {
     EXPECT_EQ(NameOf("FormulaPaintBox"), Row.Drawing);
     EXPECT_EQ(DescriptionOf("FormulaPaintBox"), Row.DrawingNote);
     EXPECT_EQ(NameOf("StatusLine"), Row.Status);
-    EXPECT_EQ(DescriptionOf("StatusLine"), Row.StatusNote) << "no HTML of the tooltip";
+    EXPECT_EQ(DescriptionOf("StatusLine"), Row.StatusNote)
+        << "plain text, not the tooltip's HTML: " << DescriptionOf("StatusLine").toStdString();
   }
 }
 
