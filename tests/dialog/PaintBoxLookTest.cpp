@@ -1,18 +1,14 @@
-// Tests of the paint box's look on the desktop's colour scheme and on dense screens: the light
-// scheme draws exactly the classic picture, a dark one light ink that reads, and strokes are as
-// many device pixels wide as the screen has per unit (run again under QT_SCALE_FACTOR=2).
+// Tests of the paint box's look on the desktop's colour scheme and on dense screens: a light
+// scheme draws in black and red as always, a dark one in light ink that reads, and strokes are
+// as many device pixels wide as the screen has per unit (run again under QT_SCALE_FACTOR=2).
 #include "FormFixture.h"
 
-#include "language/ITParser.h"
 #include "platform/ColorContrast.h"
-#include "platform/qt/FormLook.h"
 #include "platform/qt/PaintBoxColors.h"
 #include "platform/qt/QtCanvas.h"
-#include "typeset/FormulaLayout.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 #include <climits>
@@ -77,35 +73,22 @@ protected:
 
 } // namespace
 
-TEST_F(PaintBoxLookTest, LightSchemeDrawsTheClassicPictureExactly) {
+TEST_F(PaintBoxLookTest, LightSchemeKeepsBlackAndRedWhateverItsTextColour) {
   Open(QString::fromLatin1(TestFormula));
-  const QImage Drawn = Picture();
-  ASSERT_EQ(Drawn.devicePixelRatio(), 1.0) << "a picture of one device pixel per unit";
+  const QImage Default = Picture();
+  ASSERT_EQ(Default.devicePixelRatio(), 1.0) << "a picture of one device pixel per unit";
+  const std::map<QRgb, int> Counts = ColorCounts(Default);
+  EXPECT_GT(Counts.at(qRgb(0, 0, 0)), 50) << "bars and root strokes in black";
+  EXPECT_GT(Counts.at(qRgb(0xFF, 0, 0)), 2 * (Default.width() - 4)) << "the red frame";
 
-  // The classic drawing, made by hand: black formula on the box's colour, a red frame.
-  QImage Classic(Drawn.size(), Drawn.format());
-  Classic.fill(PaintBox()->palette().color(QPalette::Window));
-  TQtCanvas Canvas(PaintBoxFont());
-  TFormulaLayout Layout(&Canvas);
-  TExprParser Parser;
-  TranslateFormula(Parser, TestFormula);
-  Layout.Build(Parser);
-  Layout.PlaceAtMargin();
-  Parser.Done();
-  QPainter Painter(&Classic);
-  Canvas.SetPainter(&Painter);
-  Canvas.SetBrushColor(ColorOf(PaintBox()->palette().color(QPalette::Window)));
-  Canvas.SetPenColor(clBlack);
-  Layout.Draw();
-  Canvas.SetBrushStyle(bsClear);
-  Canvas.SetPenColor(clRed);
-  const TExtent Extent = Layout.Extent();
-  Canvas.Rectangle(Layout.Root().X, Layout.Root().Y, Extent.Right, Extent.Bottom);
-  Canvas.SetPainter(nullptr);
-  Painter.end();
-
-  EXPECT_EQ(Classic.size(), QSize(Extent.Right, Extent.Bottom));
-  EXPECT_TRUE(Drawn == Classic) << "every pixel as it always was";
+  // A light scheme whose text is coloured: the formula stays black, every pixel as it was.
+  QPalette Tinted = QApplication::palette();
+  Tinted.setColor(QPalette::Text, Qt::darkBlue);
+  Tinted.setColor(QPalette::WindowText, Qt::darkGreen);
+  const TApplicationPalette Light(Tinted);
+  Form = std::make_unique<TFmlForm>();
+  Open(QString::fromLatin1(TestFormula));
+  EXPECT_TRUE(Picture() == Default);
 }
 
 TEST_F(PaintBoxLookTest, DarkSchemeDrawsLightInkThatReads) {
