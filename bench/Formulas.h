@@ -32,6 +32,14 @@ inline const std::string EvalLongFormula =
 inline const std::string TypedFormula =
     "sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)+abs(x-2)/(x*x+3)+exp(-x)";
 
+/// 255 characters, the most the edit takes, that translate with status 0: ten-digit numbers,
+/// fractions, a root and calls, 50 tokens; one doubled blank keeps the normalised text within
+/// the 254 characters that the translator reads.
+inline const std::string LongTypedFormula =
+    "sqrt(1234567890  + x) / 9876543210 + 1357924680 / (x + 2468013579) + sin(x / 1234567890) + "
+    "1122334455 / 5544332211 + 9988776655 / 1234512345 + 5647382910 / 1928374650 + "
+    "6677889900 / 4455667788 + 3141592653 / 2718281828 + 1414213562 / 1732050807 + 12345678";
+
 } // namespace zelmora::bench
 
 #endif

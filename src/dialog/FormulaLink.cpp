@@ -198,9 +198,13 @@ void TFormulaLink::PaintEditMarks() const {
                      QColorOf(Colors.Partner, 90));
   }
   if (FFault) {
-    const int Left = XOf(FFault->Begin);
-    const int Right =
-        FFault->Begin == FFault->End ? Left + Metrics.averageCharWidth() : XOf(FFault->End) - 1;
+    // At the end of the text the edit scrolls its caret to its right edge: the short line
+    // after the text then moves left as far as it must to stay in sight.
+    const int Width = Metrics.averageCharWidth();
+    const bool AtEnd = FFault->Begin == FFault->End;
+    const int Left =
+        AtEnd ? std::min(XOf(FFault->Begin), FEdit->width() - 1 - Width) : XOf(FFault->Begin);
+    const int Right = AtEnd ? Left + Width : XOf(FFault->End) - 1;
     const int Y = std::min(Caret.top() + Metrics.ascent() + 2, FEdit->height() - 2);
     QPolygon Wave;
     for (int X = Left; X < Right; X += 2)

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Starts the demo program in an X server of its own, types into it with real key events, takes a
-# screenshot, and presses Enter: first while the formula is incomplete (the dialog must stay),
-# then after completing it (the program must end with code 0).
+# screenshot, and presses Enter: first while the formula is incomplete (the dialog must stay,
+# the fault underlined in the edit), then after completing it (the program must end with 0).
 set -euo pipefail
 program=$1
 shot=$2
 
-for tool in Xvfb xdotool import; do
+for tool in Xvfb xdotool import convert identify; do
   command -v "$tool" >/dev/null || { echo "dialog-e2e: $tool is missing (scripts/install-deps)"; exit 1; }
 done
 
@@ -45,6 +45,16 @@ xdotool type --delay 40 '+'
 xdotool key Return
 sleep 0.5
 kill -0 "$app" 2>/dev/null || { echo "dialog-e2e: Enter closed the dialog with OK disabled"; exit 1; }
+
+# The fault is underlined in red in the edit itself: the band of the edit (3 to 23 pixels below
+# the top of the bottom panel, which is the window's last 56 rows) holds red pixels; the red
+# frame round the formula lies above it.
+fault_shot="${shot%.png}-fault.png"
+import -window "$window" "$fault_shot"
+height=$(identify -format '%h' "$fault_shot")
+red=$(convert "$fault_shot" -crop "x20+0+$((height - 53))" +repage \
+        -fx '(r > 0.6 && g < 0.45 && b < 0.45) ? 1 : 0' -format '%[fx:round(mean * w * h)]' info:)
+[ "$red" -gt 0 ] || { echo "dialog-e2e: no red underline in the edit ($fault_shot)"; exit 1; }
 
 xdotool type --delay 40 'cos(x)'
 sleep 0.5
