@@ -23,14 +23,6 @@ std::string_view Trimmed(std::string_view Text) {
   return Text.substr(First, Text.find_last_not_of(" \t") - First + 1);
 }
 
-std::string Upper(std::string_view Name) {
-  std::string Result(Name);
-  for (char &C : Result)
-    if (C >= 'a' && C <= 'z')
-      C = static_cast<char>(C - 'a' + 'A');
-  return Result;
-}
-
 std::string NumberText(double Value) {
   if (std::isnan(Value))
     return "NaN"; // whatever its sign bit
@@ -107,7 +99,7 @@ std::optional<std::string> ReadEvalValues(std::string_view Text, std::string_vie
         std::from_chars(Number.data(), Number.data() + Number.size(), Value);
     if (Number.empty() || Failure != std::errc() || End != Number.data() + Number.size())
       return "--eval: '" + std::string(Number) + "' is not a number";
-    Values.emplace_back(Upper(Name), Value);
+    Values.emplace_back(Name, Value);
   }
   return std::nullopt;
 }

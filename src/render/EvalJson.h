@@ -14,7 +14,8 @@ namespace zelmora {
 class TExprParser;
 class TJsonWriter;
 
-/// Variable names (upper case) with their values, in the order given.
+/// Variable names (matched without regard to the case of a to z) with their values, in the
+/// order given.
 using TEvalValues = std::vector<std::pair<std::string, double>>;
 
 /// Reads 'X=1.5; Y=2' (assignments separated by ';', blanks allowed, names any case, values
