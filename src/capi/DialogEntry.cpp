@@ -3,16 +3,32 @@
 
 #include "dialog/FmlUnit.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
 using namespace zelmora;
 
+// Qt stops the process when it finds no display for the application it would make: a host
+// without an application of its own and without any display gets an error code instead.
+static bool CanShowWidgets() {
+  if (QCoreApplication::instance() != nullptr)
+    return true;
+  for (const char *Variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    if (const char *Value = std::getenv(Variable); Value != nullptr && *Value != '\0')
+      return true;
+  return false;
+}
+
 extern "C" int zelmora_edit_formula(char *buffer, size_t capacity, const char *names,
                                     zelmora_translation **translation) {
   if (buffer == nullptr || capacity == 0 || ::strnlen(buffer, capacity) == capacity)
     return ZELMORA_ERROR_ARGUMENT;
+  if (!CanShowWidgets())
+    return ZELMORA_ERROR_NO_DIALOG;
   return Guarded([&] {
     std::string Text(buffer);
     auto Accepted = std::make_unique<zelmora_translation>();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -103,6 +104,14 @@ TEST(CApiTest, NullAndOutOfRangeArgumentsAreAnErrorCode) {
   zelmora_bindings_free(nullptr);
   zelmora_program_free(nullptr);
   EXPECT_STREQ(zelmora_status_text(12345), "unknown status");
+}
+
+TEST(CApiTest, NoDisplayIsAnErrorCodeNotAStop) {
+  char Buffer[8] = "x";
+  for (const char *Variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    unsetenv(Variable);
+  EXPECT_EQ(zelmora_edit_formula(Buffer, sizeof Buffer, "X", nullptr), ZELMORA_ERROR_NO_DIALOG);
+  EXPECT_STREQ(Buffer, "x");
 }
 
 TEST(CApiTest, TranslationWithItsStatusMessageAndItems) {
