@@ -99,6 +99,18 @@ TEST(HelpMarkupTest, NestingIsLimited) {
   EXPECT_EQ(Count(Lists, "</ul>"), 6u);
 }
 
+// Laying out a few megabytes takes the toolkit many seconds, so a file goes only so far.
+TEST(HelpMarkupTest, ALargeFileIsShownAsFarAsItsFirstPart) {
+  const std::string Html = Repeated("<p>first</p>", 10) +
+                           Repeated("<p>words <b>and</b> more</p>", 100000) + "<p>last</p>";
+  const std::string Markup = HelpMarkup(Html);
+  EXPECT_LT(Markup.size(), 300u * 1024u);
+  EXPECT_NE(Markup.find("first"), std::string::npos);
+  EXPECT_EQ(Markup.find("last"), std::string::npos);
+  EXPECT_EQ(Count(Markup, "<p>"), Count(Markup, "</p>"));
+  EXPECT_EQ(Markup.substr(Markup.size() - 14), "</body></html>");
+}
+
 TEST(HelpMarkupTest, TheProgramsHelpFileKeepsItsTopics) {
   std::ifstream File(ZELMORA_BIN_DIR "/ZELMORA.HLP", std::ios::binary);
   ASSERT_TRUE(File);

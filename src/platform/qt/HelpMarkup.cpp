@@ -26,6 +26,10 @@ constexpr size_t MaxTableDepth = 2;
 /// matched; past this many, start tags are dropped unmatched. It bounds every search of the
 /// open elements, and so keeps the whole reduction linear in the file.
 constexpr size_t MaxOpenTags = 256;
+/// The most markup the window lays out: some 20 times the program's own help file. The layout
+/// of a few megabytes takes the toolkit many seconds, whatever they hold; a file goes only so
+/// far.
+constexpr size_t MaxHelpMarkup = 256 * 1024;
 /// The largest border, padding and spacing of a table, in pixels.
 constexpr int MaxTableSpacing = 10;
 
@@ -285,12 +289,12 @@ std::string HelpMarkup(std::string_view Html) {
   std::string Title;
   TMarkupWriter Writer(Body);
   size_t Pos = 0;
-  while (Pos < Html.size()) {
+  while (Pos < Html.size() && Body.size() < MaxHelpMarkup) {
     const size_t Lt = Html.find('<', Pos);
     const size_t TextEnd = Lt == std::string_view::npos ? Html.size() : Lt;
-    AppendEscaped(Body, Html.substr(Pos, TextEnd - Pos));
+    AppendEscaped(Body, Html.substr(Pos, std::min(TextEnd - Pos, MaxHelpMarkup - Body.size())));
     Pos = TextEnd;
-    if (Pos >= Html.size())
+    if (Pos >= Html.size() || Body.size() >= MaxHelpMarkup)
       break;
     const char Next = Pos + 1 < Html.size() ? Html[Pos + 1] : '\0';
     if (Html.substr(Pos, 4) == "<!--") {

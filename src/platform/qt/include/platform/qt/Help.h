@@ -45,7 +45,8 @@ private:
 /// tables of at most two levels with their border and spacing, bold, italic, code, sub- and
 /// superscripts, breaks and rules; at most twelve of them open at once. Other tags are dropped
 /// with their content kept as text (scripts and styles with theirs); deeper elements lose their
-/// tags alike. The title is kept. The result is well formed.
+/// tags alike. The title is kept. A file goes only as far as 256 KiB of markup. The result is
+/// well formed.
 [[nodiscard]] std::string HelpMarkup(std::string_view Html);
 
 /// \p File itself when it is absolute; otherwise the same name in the executable's folder.
