@@ -432,6 +432,9 @@ TEST(RenderTest, FailedInputAndOutputAreBadUsage) {
 // Without /proc the program's folder is unknown: then no formula.cfg is read, as in the dialog,
 // and certainly not the one in the current folder.
 TEST(RenderTest, NoConfigurationWhenTheProgramsFolderIsUnknown) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizers read their options and the leak check its threads from /proc";
+#endif
   const std::filesystem::path Dir =
       std::filesystem::path(testing::TempDir()) / ("render-cwd-" + std::to_string(getpid()));
   std::filesystem::create_directories(Dir);
