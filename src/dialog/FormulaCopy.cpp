@@ -5,83 +5,33 @@
 #include "export/Latex.h"
 #include "export/MathMl.h"
 #include "platform/qt/CodePage.h"
+#include "platform/qt/Picture.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/SystemMenu.h"
 #include "typeset/FormulaLayout.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QImage>
 #include <QMimeData>
-#include <QPainter>
-#include <QSvgGenerator>
 #include <QWidget>
-
-#include <cmath>
 
 namespace zelmora {
 
 namespace {
 
-/// The picture's size in units: the tree with the paint box's margin on every side (the tree
-/// is placed at the margin already).
 QSize PictureSize(const TFormulaLayout &Layout) {
-  const TExtent Extent = Layout.Extent();
-  return {Extent.Right + FormulaMargin, Extent.Bottom + FormulaMargin};
+  const TExtent Extent = Layout.PictureExtent();
+  return {Extent.Right, Extent.Bottom};
 }
 
-/// Draws the tree as the paint box does, black on white and without the red frame, on
-/// \p Device, whose pixels per unit the painter maps; arcs and slanted lines \p StrokeWidth
-/// pixels wide. The canvas's own stroke width is kept.
-void PaintPicture(TQtCanvas &Canvas, const TFormulaLayout &Layout, QPaintDevice &Device,
-                  int32_t StrokeWidth) {
-  QPainter Painter(&Device);
-  Painter.fillRect(QRect(QPoint(), PictureSize(Layout)), Qt::white);
-  const int32_t Stroke = Canvas.StrokeWidth();
-  Canvas.SetStrokeWidth(StrokeWidth);
-  Canvas.SetPainter(&Painter);
+/// Draws the tree as the paint box does, black on white and without the red frame.
+void DrawPicture(TQtCanvas &Canvas, const TFormulaLayout &Layout) {
   Canvas.SetFontStyle(0);
   Canvas.SetFontColor(clBlack);
   Canvas.SetBrushColor(clWhite);
   Canvas.SetPenColor(clBlack);
   Layout.Draw();
-  Canvas.SetPainter(nullptr);
-  Canvas.SetStrokeWidth(Stroke);
-}
-
-QImage PngPicture(TQtCanvas &Canvas, const TFormulaLayout &Layout, qreal PixelRatio) {
-  const QSize Size = PictureSize(Layout);
-  QImage Image(static_cast<int>(std::ceil(Size.width() * PixelRatio)),
-               static_cast<int>(std::ceil(Size.height() * PixelRatio)), QImage::Format_RGB32);
-  Image.setDevicePixelRatio(PixelRatio);
-  const int DotsPerMeter = static_cast<int>(std::lround(3780 * PixelRatio)); // 96 dpi per unit
-  Image.setDotsPerMeterX(DotsPerMeter);
-  Image.setDotsPerMeterY(DotsPerMeter);
-  PaintPicture(Canvas, Layout, Image, static_cast<int32_t>(std::lround(PixelRatio)));
-  return Image;
-}
-
-QByteArray PngBytes(const QImage &Image) {
-  QBuffer Bytes;
-  Bytes.open(QIODevice::WriteOnly);
-  Image.save(&Bytes, "PNG");
-  return Bytes.data();
-}
-
-QByteArray SvgPicture(TQtCanvas &Canvas, const TFormulaLayout &Layout, const QString &Title) {
-  const QSize Size = PictureSize(Layout);
-  QBuffer Bytes;
-  Bytes.open(QIODevice::WriteOnly);
-  QSvgGenerator Svg;
-  Svg.setOutputDevice(&Bytes);
-  Svg.setSize(Size);
-  Svg.setViewBox(QRect(QPoint(), Size));
-  Svg.setResolution(96);
-  Svg.setTitle(Title.toHtmlEscaped());
-  PaintPicture(Canvas, Layout, Svg, 1);
-  return Bytes.data();
 }
 
 QByteArray MathMlDocument(const TFormulaLayout &Layout, std::string_view Text) {
@@ -98,10 +48,12 @@ std::unique_ptr<QMimeData> FormulaMimeData(TQtCanvas &Canvas, const TFormulaLayo
   auto Data = std::make_unique<QMimeData>();
   const QString Formula = FromCodePage(Text);
   Data->setText(Formula);
-  const QImage Png = PngPicture(Canvas, Layout, PixelRatio);
+  const QSize Size = PictureSize(Layout);
+  const auto Draw = [&] { DrawPicture(Canvas, Layout); };
+  const QImage Png = PictureImage(Canvas, Size, PixelRatio, Draw);
   Data->setData(QStringLiteral("image/png"), PngBytes(Png));
   Data->setImageData(Png); // for receivers that ask the toolkit for any image type
-  Data->setData(QStringLiteral("image/svg+xml"), SvgPicture(Canvas, Layout, Formula));
+  Data->setData(QStringLiteral("image/svg+xml"), SvgPicture(Canvas, Size, 1, Formula, Draw));
   Data->setData(QString::fromLatin1(MathMlMimeType), MathMlDocument(Layout, Text));
   Data->setData(QString::fromLatin1(LatexMimeType),
                 QByteArray::fromStdString(LatexOf(Layout.Root())));

@@ -3,9 +3,9 @@
 
 #include "language/ITParser.h"
 #include "platform/qt/FormLook.h"
+#include "platform/qt/Picture.h"
 
 #include <QGuiApplication>
-#include <QPainter>
 
 #include <cstdio>
 #include <cstdlib>
@@ -73,25 +73,19 @@ TPaintBoxFormula::TPaintBoxFormula(const TExprParser &Parser, bool Record)
   FLayout.Build(Parser);
 }
 
-void TPaintBoxFormula::PlaceInMargin() {
-  if (FPlaced)
-    return;
-  FPlaced = true;
-  FLayout.PlaceAtMargin();
+void TPaintBoxFormula::PlaceInMargin() { FLayout.PlaceAtMargin(); }
+
+static QSize PictureSize(const TFormulaLayout &Layout) {
+  const TExtent Extent = Layout.PictureExtent();
+  return {Extent.Right, Extent.Bottom};
 }
 
-int32_t TPaintBoxFormula::Width() const { return FLayout.Extent().Right + FormulaMargin; }
+QImage TPaintBoxFormula::Image(int Scale) {
+  return PictureImage(FCanvas, PictureSize(FLayout), Scale, [this] { DrawTree(); });
+}
 
-int32_t TPaintBoxFormula::Height() const { return FLayout.Extent().Bottom + FormulaMargin; }
-
-void TPaintBoxFormula::Paint(QPaintDevice &Device, int32_t StrokeWidth) {
-  QPainter Painter(&Device);
-  Painter.fillRect(QRect(0, 0, Width(), Height()), Qt::white);
-  FCanvas.SetStrokeWidth(StrokeWidth);
-  FCanvas.SetPainter(&Painter);
-  DrawTree();
-  FCanvas.SetPainter(nullptr);
-  FCanvas.SetStrokeWidth(1);
+QByteArray TPaintBoxFormula::Svg(int Scale, const QString &Title) {
+  return SvgPicture(FCanvas, PictureSize(FLayout), Scale, Title, [this] { DrawTree(); });
 }
 
 // The canvas gets the paint box's state as the dialog hands it over before a paint.

@@ -9,11 +9,12 @@
 #include "platform/qt/QtCanvas.h"
 #include "typeset/FormulaLayout.h"
 
-#include <cstdint>
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
 #include <optional>
 #include <string>
-
-class QPaintDevice;
 
 namespace zelmora {
 
@@ -37,14 +38,12 @@ public:
 
   /// The root exactly as the builder left it, before the move by the margin.
   [[nodiscard]] const TElement &Root() const { return FLayout.Root(); }
-  /// Moves the tree by the margin, once; the picture is then Width x Height.
+  /// Moves the tree by the margin; the pictures then have the margin on every side.
   void PlaceInMargin();
-  /// The extent of the placed tree with the margin on every side.
-  [[nodiscard]] int32_t Width() const;
-  [[nodiscard]] int32_t Height() const;
-  /// Paints the placed tree on \p Device over a white background, arcs and slanted lines
-  /// \p StrokeWidth device pixels wide (the device's pixels per unit, for strokes of one weight).
-  void Paint(QPaintDevice &Device, int32_t StrokeWidth = 1);
+  /// The placed tree as PictureImage draws it, \p Scale device pixels per unit.
+  [[nodiscard]] QImage Image(int Scale);
+  /// The placed tree as SvgPicture writes it, titled \p Title.
+  [[nodiscard]] QByteArray Svg(int Scale, const QString &Title);
   /// Draws the tree through the canvas as the paint box does (font style regular, black pen,
   /// white brush), on the painter the canvas has, or on none.
   void DrawTree();
@@ -55,7 +54,6 @@ private:
   TQtCanvas &FCanvas; ///< The run's one canvas.
   std::optional<TRecordingCanvas> FRecorder;
   TFormulaLayout FLayout;
-  bool FPlaced = false;
 };
 
 } // namespace zelmora

@@ -44,6 +44,11 @@ TExtent TFormulaLayout::Extent() const {
   return Extent;
 }
 
+TExtent TFormulaLayout::PictureExtent(int32_t Margin) const {
+  const TExtent Tree = Extent();
+  return {Tree.Right + Margin, Tree.Bottom + Margin};
+}
+
 void TFormulaLayout::Draw() const { FRoot->Draw(); }
 
 } // namespace zelmora

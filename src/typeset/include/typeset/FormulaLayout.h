@@ -47,6 +47,9 @@ public:
   void PlaceAtMargin(int32_t Margin = FormulaMargin);
   /// The tree's extent (GetExtent), with no minimum.
   [[nodiscard]] TExtent Extent() const;
+  /// The extent of the picture of a tree placed at \p Margin: the tree's extent and the margin
+  /// beyond it, so that the picture has the margin on every side.
+  [[nodiscard]] TExtent PictureExtent(int32_t Margin = FormulaMargin) const;
   /// Draws the tree on the canvas as it stands.
   void Draw() const;
 
