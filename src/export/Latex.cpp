@@ -5,6 +5,7 @@
 
 #include "language/ItpUtils.h"
 #include "platform/Windows1251.h"
+#include "typeset/OperationElement.h"
 
 #include <algorithm>
 #include <array>
@@ -110,7 +111,7 @@ public:
   void Sign(const TElement &E) { Operator(OperatorOfSign(E)); }
 
   void Operation(const TElement &E, TOperands Parts) {
-    if (E.Kind == ekBinary && E.Text == "/") {
+    if (IsFraction(E)) {
       Out += "\\frac{";
       Walk(Parts.Left);
       Out += "}{";

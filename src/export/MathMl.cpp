@@ -5,6 +5,7 @@
 
 #include "language/ItpUtils.h"
 #include "platform/Windows1251.h"
+#include "typeset/OperationElement.h"
 
 namespace zelmora {
 
@@ -96,7 +97,7 @@ public:
   void Sign(const TElement &E) { Operator(OperatorOfSign(E)); }
 
   void Operation(const TElement &E, TOperands Parts) {
-    if (E.Kind == ekBinary && E.Text == "/") {
+    if (IsFraction(E)) {
       Out += "<mfrac>";
       Walk(Parts.Left);
       Walk(Parts.Right);

@@ -5,6 +5,7 @@
 #include "ExportTree.h"
 
 #include "language/ItpUtils.h"
+#include "typeset/OperationElement.h"
 
 #include <array>
 
@@ -88,8 +89,6 @@ TOperatorWords WordsOf(std::string_view Operator) {
   return {Operator, {}, caNominative};
 }
 
-bool IsFractionElement(const TElement &E) { return E.Kind == ekBinary && E.Text == "/"; }
-
 bool IsSimple(const TElement *E);
 
 // One simple argument; the parentheses of a function's arguments are its own, those of SQR's
@@ -150,7 +149,7 @@ public:
       Operator(E.Text);
       Out += ' ';
       Walk(Parts.Right, caNominative);
-    } else if (IsFractionElement(E) && !(IsSimple(Parts.Left) && IsSimple(Parts.Right))) {
+    } else if (IsFraction(E) && !(IsSimple(Parts.Left) && IsSimple(Parts.Right))) {
       Out += "дробь, числитель: ";
       Walk(Parts.Left, caNominative);
       Out += ", знаменатель: ";
@@ -159,7 +158,7 @@ public:
     } else {
       // A pause after a compound left operand, and always before «делённый на».
       Walk(Parts.Left, Case);
-      Out += IsSimple(Parts.Left) && !IsFractionElement(E) ? " " : ", ";
+      Out += IsSimple(Parts.Left) && !IsFraction(E) ? " " : ", ";
       Operator(E.Text);
       Out += ' ';
       Walk(Parts.Right, WordsOf(E.Text).RightCase);
