@@ -81,7 +81,9 @@ TCompletion::TCompletion(QLineEdit *Edit, QWidget *Form, const QString &NameFami
     : QObject(Edit), FEdit(Edit), FForm(Form), FList(new QTreeWidget(Form)),
       FNameFamily(NameFamily) {
   FList->setObjectName(QStringLiteral("CompletionList"));
+  FList->setAccessibleName(QStringLiteral("Подходящие имена"));
   FList->setColumnCount(2);
+  FList->setHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Что это")}); // for screen readers
   FList->setHeaderHidden(true);
   FList->setRootIsDecorated(false);
   FList->setFocusPolicy(Qt::NoFocus);

@@ -85,15 +85,12 @@ def xdotool(*args):
 
 def main():
     prefix = sys.argv[1]
-    changed = []  # (source, event type) of every name change seen
+    changed = []  # the role of the source of every name change seen
 
     def on_change(event):
         if event.type == "object:property-change:accessible-name":
-            changed.append((event.source, event.type))
+            changed.append(event.source.getRole())
 
-    # The whole class of property changes, as screen readers listen: the toolkit's bridge sends
-    # a name change only to a listener of the class.
-    pyatspi.Registry.registerEventListener(on_change, "object:property-change")
 
     app = wait_for("the program on the accessibility bus", application)
     dialog = wait_for("the dialog «Формула»",
@@ -102,6 +99,10 @@ def main():
     drawing = wait_for("the drawing with its text", lambda: next(
         (n for n in by_role(dialog, pyatspi.ROLE_IMAGE) if n.name), None))
     dump(app, prefix + "-before.txt")
+    # The whole class of property changes, as screen readers listen: the toolkit's bridge sends
+    # a name change only to a listener of the class. Registered once the program is up, since
+    # the bridge learns of listeners from the registry's signal and may miss one made earlier.
+    pyatspi.Registry.registerEventListener(on_change, "object:property-change")
 
     edit = the_one(dialog, pyatspi.ROLE_TEXT, "edit")
     if edit.name != "Формула":
@@ -110,7 +111,7 @@ def main():
     if buttons != ["OK", "Отмена"]:
         fail("the buttons are %r" % buttons)
     for node in walk(dialog):
-        if node.getRole() in (pyatspi.ROLE_FILLER, pyatspi.ROLE_UNKNOWN) and not node.name:
+        if node.getRole() != pyatspi.ROLE_SEPARATOR and not node.name:
             fail("an unnamed %s is in the tree" % node.getRoleName())
     spoken = drawing.name
     if not spoken.startswith("квадратный корень из квадратного корня"):
@@ -140,14 +141,15 @@ def main():
 
     dump(app, prefix + "-incomplete.txt")
 
+    del changed[:]
     xdotool("type", "--delay", "40", "x")
-    wait_for("the drawing's new text", lambda: drawing.name != spoken)
+    # The events first: the bus library keeps the names it has read and passes on no change to
+    # a name it already has. The drawing is the only image and the status line the only label
+    # (an event's source is not always the very proxy read before, so roles tell them apart).
+    wait_for("a name-changed event from the drawing", lambda: pyatspi.ROLE_IMAGE in changed)
+    wait_for("a name-changed event from the status line", lambda: pyatspi.ROLE_LABEL in changed)
     if not drawing.name.endswith(", плюс икс"):
         fail("the drawing now says %r" % drawing.name)
-    wait_for("a name-changed event from the drawing",
-             lambda: any(source == drawing for source, _ in changed))
-    wait_for("a name-changed event from the status line",
-             lambda: any(source == status for source, _ in changed))
     dump(app, prefix + "-after.txt")
     print("accessibility-e2e: ok; the drawing says: " + drawing.name)
 

@@ -44,6 +44,11 @@ wait_nonempty() {
   return 1
 }
 
+# A runtime folder of our own: the accessibility bus puts its socket there (else in
+# ~/.cache/at-spi, where two runs at once would meet on one bus).
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
 # A session bus of our own: the test never talks to the user's desktop.
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
 pids+=($!)
