@@ -3,9 +3,12 @@
 // as many device pixels wide as the screen has per unit (run again under QT_SCALE_FACTOR=2).
 #include "FormFixture.h"
 
+#include "language/ITParser.h"
 #include "platform/ColorContrast.h"
+#include "platform/qt/FormLook.h"
 #include "platform/qt/PaintBoxColors.h"
 #include "platform/qt/QtCanvas.h"
+#include "typeset/FormulaLayout.h"
 
 #include <QApplication>
 #include <QImage>
@@ -141,7 +144,17 @@ TEST_F(PaintBoxLookTest, StrokesAreAsWideAsThePixelRatio) {
   }
   EXPECT_EQ(Thinnest, Expected);
   EXPECT_LE(Widest, Expected + 1);
-  // Positions stay in units: the box is as large as the tree, its picture Ratio times that.
-  const TExtent Extent{PaintBox()->width(), PaintBox()->height()};
+  // Positions stay in units: the tree is placed as a canvas on no device places it, the box is
+  // as large as the tree and its picture Ratio times that.
+  TQtCanvas Canvas(PaintBoxFont());
+  TFormulaLayout Layout(&Canvas);
+  TExprParser Parser;
+  TranslateFormula(Parser, "sin(1/(x+1))");
+  Layout.Build(Parser);
+  Parser.Done();
+  Layout.PlaceAtMargin();
+  const TExtent Extent = Layout.Extent();
+  EXPECT_EQ(PaintBox()->size(), QSize(Extent.Right, Extent.Bottom));
+  EXPECT_EQ(Bracketed->X, FirstBracketed(Layout.Root())->X);
   EXPECT_EQ(Drawn.size(), QSize(Device(Extent.Right), Device(Extent.Bottom)));
 }
