@@ -35,7 +35,9 @@ template <size_t N> struct ShortString {
   [[nodiscard]] bool Empty() const { return Length == 0; }
   [[nodiscard]] size_t Size() const { return Length; }
 
-  friend bool operator==(const ShortString &A, const ShortString &B) { return A.View() == B.View(); }
+  friend bool operator==(const ShortString &A, const ShortString &B) {
+    return A.View() == B.View();
+  }
   friend bool operator==(const ShortString &A, std::string_view B) { return A.View() == B; }
 };
 
