@@ -16,9 +16,15 @@
 #include <QMimeData>
 #include <QWidget>
 
+#include <memory>
+
 namespace zelmora {
 
 namespace {
+
+/// The clipboard types besides text and the pictures' image/png and image/svg+xml.
+constexpr char MathMlMimeType[] = "application/mathml+xml";
+constexpr char LatexMimeType[] = "application/x-latex";
 
 QSize PictureSize(const TFormulaLayout &Layout) {
   const TExtent Extent = Layout.PictureExtent();
@@ -39,8 +45,11 @@ QByteArray MathMlDocument(const TFormulaLayout &Layout, std::string_view Text) {
          QByteArray::fromStdString(MathMlOf(Layout.Root(), Text));
 }
 
-} // namespace
-
+/// One clipboard item for the formula \p Text (Windows-1251) drawn as \p Layout's tree on
+/// \p Canvas, the canvas it was measured on: the text as plain text, the drawing as PNG at
+/// \p PixelRatio pixels per unit on white and as SVG, both with the paint box's margin and
+/// without its frame, MathML (a document with the text as annotation) and LaTeX. Nil when the
+/// tree holds no element.
 std::unique_ptr<QMimeData> FormulaMimeData(TQtCanvas &Canvas, const TFormulaLayout &Layout,
                                            std::string_view Text, qreal PixelRatio) {
   if (Layout.Root().Count == 0)
@@ -59,6 +68,8 @@ std::unique_ptr<QMimeData> FormulaMimeData(TQtCanvas &Canvas, const TFormulaLayo
                 QByteArray::fromStdString(LatexOf(Layout.Root())));
   return Data;
 }
+
+} // namespace
 
 TFormulaCopy::TFormulaCopy(QWidget *Form, TSystemMenu &Menu, TQtCanvas &Canvas,
                            const TFormulaLayout &Layout)

@@ -65,7 +65,8 @@ void AppendElement(std::string &Out, const TElement &E) {
   Out += "]}";
 }
 
-void WriteElement(TJsonWriter &Json, const TElement &E) {
+// The same object as the writer's next value.
+static void WriteElement(TJsonWriter &Json, const TElement &E) {
   thread_local std::string Text; // kept between formulas, so that its buffer is reused
   Text.clear();
   AppendElement(Text, E);

@@ -14,8 +14,6 @@ class TJsonWriter;
 /// y, width, height, lineTop, bracketed, priority, savedPriority, span ([first, last] in the
 /// normalised text, [0, 0] for none) and children, in this order.
 void AppendElement(std::string &Out, const TElement &E);
-/// The same object as the writer's next value.
-void WriteElement(TJsonWriter &Json, const TElement &E);
 
 /// What the builder left under \p Root: the formula's element; null when it left none (a fatal
 /// status or an empty formula). Should a builder ever leave several elements, which the
