@@ -31,44 +31,57 @@ public:
   // around it: a group's span is that extent, a leaf's stays its token.
   TTextSpan Extent(TElement &E) const {
     if (E.Count == 0)
-      return Enclose(E.Span, false);
+      return Enclose(E.Span);
     TTextSpan S;
-    for (int32_t I = 0; I < E.Count; ++I) {
-      TElement &Child = *E.Child(I);
-      if (E.Kind == ekArgList && I % 2 == 1) // a separator: the comma after the argument
-        Child.Span = SpanOf(TokenAfter(S, ","));
-      S = Union(S, Extent(Child));
-    }
+    for (int32_t I = 0; I < E.Count; ++I)
+      S = Union(S, Extent(*E.Child(I)));
     if (E.Kind == ekArgList)
-      S = OneEnclosing(S, true);
-    E.Span = Enclose(S, false);
+      S = Union(S, SpanList(E));
+    E.Span = Enclose(S);
     return E.Span;
   }
 
 private:
   const TTokenMap &FTokens;
 
-  // The token right after the one that holds S's last position, when its text is Text.
-  [[nodiscard]] TToken TokenAfter(TTextSpan S, std::string_view Text) const {
-    const int32_t Next = S.Empty() ? -1 : FTokens.IndexAt(S.Last) + 1;
-    return Next > 0 && FTokens.Is(Next, Text) ? FTokens.Token(Next) : TToken();
+  // An argument list's parentheses: the "(" right after its call's name and its partner. Its
+  // separators get the commas that counted for it, in order: those between its parentheses,
+  // plain parentheses inside included, but not those of a call inside it.
+  TTextSpan SpanList(TElement &List) const {
+    if (List.Parent == nullptr || List.Parent->Count == 0 || List.Parent->Child(0)->Span.Empty())
+      return {};
+    const int32_t Open = FTokens.IndexAt(List.Parent->Child(0)->Span.Last) + 1;
+    const int32_t Close = FTokens.Partner(Open);
+    if (!FTokens.Is(Open, "(") || Close < 0)
+      return {};
+    int32_t Separator = 1;
+    for (int32_t I = Open + 1; I < Close; ++I) {
+      if (FTokens.Is(I, "(") && FTokens.Token(I).Arg != 0)
+        I = FTokens.Partner(I); // a call's list inside: its commas are its own; closed before
+                                // Close, so it has a partner
+      else if (FTokens.Is(I, ",") && Separator < List.Count) {
+        List.Child(Separator)->Span = SpanOf(FTokens.Token(I));
+        Separator += 2;
+      }
+    }
+    return {FTokens.Token(Open).Pos, FTokens.Token(Close).Pos};
   }
 
-  // S widened by the pair of parentheses right around it, if there is one: a list's own pair
-  // (its "(" opens a name's arguments) or a plain one.
-  [[nodiscard]] TTextSpan OneEnclosing(TTextSpan S, bool List) const {
+  // S widened by the plain pair of parentheses right around it, if there is one; the "(" of an
+  // argument list (Arg 1) belongs to the list.
+  [[nodiscard]] TTextSpan OneEnclosing(TTextSpan S) const {
     if (S.Empty())
       return S;
     const int32_t Open = FTokens.IndexAt(S.First) - 1;
     const int32_t Close = FTokens.IndexAt(S.Last) + 1;
     if (Open < 0 || !FTokens.Is(Open, "(") || FTokens.Partner(Open) != Close ||
-        (FTokens.Token(Open).Arg != 0) != List)
+        FTokens.Token(Open).Arg != 0)
       return S;
     return {FTokens.Token(Open).Pos, FTokens.Token(Close).Pos};
   }
 
-  [[nodiscard]] TTextSpan Enclose(TTextSpan S, bool List) const {
-    for (TTextSpan Wider = OneEnclosing(S, List); Wider != S; Wider = OneEnclosing(S, List))
+  [[nodiscard]] TTextSpan Enclose(TTextSpan S) const {
+    for (TTextSpan Wider = OneEnclosing(S); Wider != S; Wider = OneEnclosing(S))
       S = Wider;
     return S;
   }

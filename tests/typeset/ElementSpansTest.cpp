@@ -86,6 +86,9 @@ TEST_F(ElementSpansTest, EveryElementSpansItsTokensAndTypedParentheses) {
       {"(sin(x))", "(SIN(X)) | SIN | (X) | X | X"},
       {"sin(x,2)", "SIN(X,2) | SIN | (X,2) | X | X | , | 2"},
       {"sin((x), (1) ,2)", "SIN((X), (1) ,2) | SIN | ((X), (1) ,2) | (X) | X | , | 1 | , | 2"},
+      // a comma in plain parentheses inside a list counts for the list: 1, 2 and X are its
+      // arguments, and the second separator is the comma after the ")"
+      {"sin((1,2),x)", "SIN((1,2),X) | SIN | ((1,2),X) | 1 | , | 2 | , | X | X"},
       {"sqr(abs(x))", "SQR(ABS(X)) | SQR | (ABS(X)) | ABS(X) | ABS | (X) | X | X"},
       {"-x*2", "-X*2 | -X | - | X | X | * | 2"},
       {"x*-2", "X*-2 | X | X | * | -2 | - | 2"},
