@@ -25,6 +25,14 @@ nlohmann::ordered_json Tree(std::string_view Formula) {
   return nlohmann::ordered_json::parse(Text);
 }
 
+/// What WriteBuiltTree writes of a hand-built \p Root.
+nlohmann::json BuiltTree(const TElement &Root) {
+  std::string Text;
+  TJsonWriter Json(Text);
+  WriteBuiltTree(Json, Root);
+  return nlohmann::json::parse(Text);
+}
+
 } // namespace
 
 class TreeJsonTest : public testing::Test {
@@ -76,10 +84,7 @@ TEST(TreeJsonRootTest, SeveralElementsLeftUnderTheRootAreAllWritten) {
     Leaf->Text = Text;
     Root->Insert(Leaf);
   }
-  std::string Text;
-  TJsonWriter Json(Text);
-  WriteBuiltTree(Json, *Root);
-  const auto Parsed = nlohmann::json::parse(Text);
+  const auto Parsed = BuiltTree(*Root);
   EXPECT_EQ(Parsed["type"], "TElement");
   ASSERT_EQ(Parsed["children"].size(), 2U);
   EXPECT_EQ(Parsed["children"][1]["text"], "2");
@@ -92,10 +97,7 @@ TEST(TreeJsonRootTest, TypeIsTheElementsClass) {
   TOwned<TGDIRepr> Root(new TGDIRepr(&Canvas));
   Root->Insert(new TNumberElement("1"));
   Root->Insert(new TSeparatorElement);
-  std::string Text;
-  TJsonWriter Json(Text);
-  WriteBuiltTree(Json, *Root);
-  const auto Parsed = nlohmann::json::parse(Text);
+  const auto Parsed = BuiltTree(*Root);
   EXPECT_EQ(Parsed["type"], "TGDIRepr");
   ASSERT_EQ(Parsed["children"].size(), 2U);
   EXPECT_EQ(Parsed["children"][0]["type"], "TNumberElement");
