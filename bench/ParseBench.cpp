@@ -46,9 +46,7 @@ private:
 /// A fresh translator per run, as the dialog makes one per keystroke; the status it ends with.
 int32_t ScanTranslate(const std::string &Formula) {
   TExprParser Parser;
-  Parser.Scan(Formula);
-  if (!Parser.IsFatal())
-    Parser.Translate();
+  TranslateFormula(Parser, Formula);
   benchmark::DoNotOptimize(Parser.Postfix.data());
   return Parser.Status;
 }
