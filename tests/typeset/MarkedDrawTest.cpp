@@ -95,8 +95,8 @@ TEST(MarkedDrawTest, PictureWithHighlightFaultAndInk) {
       R"("x" 0x808080/0xFF0000)", R"(" + " 0x808080/0xFF0000)", R"("foo" 0x0000FF/0xFF0000)",
       R"(" * " 0x808080/0xFFFFFF)", R"("2" 0x808080/0xFFFFFF)"};
   EXPECT_EQ(TextColors(Canvas.Log()), Expected);
-  const std::string Box = "Rectangle " + std::to_string(Sum.X) + " " + std::to_string(Sum.Y) +
-                          " " + std::to_string(Sum.X + Sum.Width) + " " +
+  const std::string Box = "Rectangle " + std::to_string(Sum.X) + " " + std::to_string(Sum.Y) + " " +
+                          std::to_string(Sum.X + Sum.Width) + " " +
                           std::to_string(Sum.Y + Sum.Height);
   EXPECT_EQ(Canvas.Log()[3], Box) << "the box behind the sum, before any text";
   EXPECT_EQ(Canvas.BrushColor(), 0xFFFFFFu) << "the brush given back";
