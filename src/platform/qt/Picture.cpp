@@ -30,7 +30,7 @@ QImage PictureImage(TQtCanvas &Canvas, QSize Size, qreal PixelRatio, const TPict
   const int DotsPerMeter = static_cast<int>(std::lround(3780 * PixelRatio)); // 96 dpi per unit
   Image.setDotsPerMeterX(DotsPerMeter);
   Image.setDotsPerMeterY(DotsPerMeter);
-  PaintOnWhite(Canvas, Image, Size, static_cast<int32_t>(std::lround(PixelRatio)), Draw);
+  PaintOnWhite(Canvas, Image, Size, StrokeWidthFor(PixelRatio), Draw);
   return Image;
 }
 
