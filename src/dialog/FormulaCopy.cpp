@@ -32,7 +32,7 @@ QSize PictureSize(const TFormulaLayout &Layout) {
 }
 
 /// Draws the tree as the paint box does, black on white and without the red frame.
-void DrawPicture(TQtCanvas &Canvas, const TFormulaLayout &Layout) {
+void DrawBlackOnWhite(TQtCanvas &Canvas, const TFormulaLayout &Layout) {
   Canvas.SetFontStyle(0);
   Canvas.SetFontColor(clBlack);
   Canvas.SetBrushColor(clWhite);
@@ -58,7 +58,7 @@ std::unique_ptr<QMimeData> FormulaMimeData(TQtCanvas &Canvas, const TFormulaLayo
   const QString Formula = FromCodePage(Text);
   Data->setText(Formula);
   const QSize Size = PictureSize(Layout);
-  const auto Draw = [&] { DrawPicture(Canvas, Layout); };
+  const auto Draw = [&] { DrawBlackOnWhite(Canvas, Layout); };
   const QImage Png = PictureImage(Canvas, Size, PixelRatio, Draw);
   Data->setData(QStringLiteral("image/png"), PngBytes(Png));
   Data->setImageData(Png); // for receivers that ask the toolkit for any image type
