@@ -5,11 +5,13 @@ changed, with the change events a screen reader follows.
 
 Argument: the prefix of the files the tree is written to: PREFIX-before.txt as the program
 opens, PREFIX-incomplete.txt after "+" is typed, PREFIX-after.txt after "x" completes it.
-Exit status 0 when every check holds, 1 with the reason on standard error otherwise."""
+Exit status 0 when every check holds, 1 with the reason on standard error and in
+PREFIX-failure.txt otherwise."""
 
 import subprocess
 import sys
 import time
+import traceback
 
 import pyatspi
 from gi.repository import GLib
@@ -18,8 +20,13 @@ TIMEOUT = 20  # seconds for anything to appear or change
 FORMULA = "sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)"  # the demo's
 
 
+PREFIX = sys.argv[1]
+
+
 def fail(message):
     print("accessibility-e2e: " + message, file=sys.stderr)
+    with open(PREFIX + "-failure.txt", "w", encoding="utf-8") as out:
+        out.write(message + "\n")
     sys.exit(1)
 
 
@@ -84,7 +91,7 @@ def xdotool(*args):
 
 
 def main():
-    prefix = sys.argv[1]
+    prefix = PREFIX
     changed = []  # the role of the source of every name change seen
 
     def on_change(event):
@@ -154,4 +161,7 @@ def main():
     print("accessibility-e2e: ok; the drawing says: " + drawing.name)
 
 
-main()
+try:
+    main()
+except Exception:  # a bus call that failed: the reason, not just a trace on standard error
+    fail("a call to the accessibility bus failed:\n" + traceback.format_exc())

@@ -21,6 +21,7 @@ python=/usr/bin/python3
 "$python" -c 'import pyatspi' 2>/dev/null ||
   { echo "accessibility-e2e: $python cannot import pyatspi (python3-pyatspi)"; exit 1; }
 
+rm -f "$trees-failure.txt"
 work=$(mktemp -d)
 pids=()
 cleanup() {
