@@ -14,6 +14,11 @@
 namespace zelmora {
 
 void DescribeFormControls(Ui::FmlForm &Form, const TElement &Root) {
+  // The roles first, before a change of name makes the toolkit build an interface. The bevel
+  // and the white margin beside the edit are decoration: a separator is passed over.
+  SetAccessibleRole(Form.Bevel1, QAccessible::Separator);
+  SetAccessibleRole(Form.Shape1, QAccessible::Separator);
+  SetAccessibleRole(Form.FormulaPaintBox, QAccessible::Graphic);
   Form.FormulaEdit->setAccessibleName(QStringLiteral("Формула"));
   Form.FormulaEdit->setAccessibleDescription(
       QStringLiteral("Текст формулы; рисунок и сообщение следуют за каждым изменением. "
@@ -26,10 +31,6 @@ void DescribeFormControls(Ui::FmlForm &Form, const TElement &Root) {
   Form.BottomPanel->setAccessibleName(QStringLiteral("Ввод формулы"));
   Form.FmlScrollBox->setAccessibleName(QStringLiteral("Область рисунка"));
   Form.FmlScrollBox->viewport()->setAccessibleName(QStringLiteral("Видимая часть рисунка"));
-  // The bevel and the white margin beside the edit are decoration: a separator is passed over.
-  SetAccessibleRole(Form.Bevel1, QAccessible::Separator);
-  SetAccessibleRole(Form.Shape1, QAccessible::Separator);
-  SetAccessibleRole(Form.FormulaPaintBox, QAccessible::Graphic);
   DescribeFormula(Form, Root, false);
 }
 
