@@ -1,7 +1,8 @@
 // The paint box of the dialog, for the renderer's pictures: its canvas, layout and colours.
 //
 // The image formats and `--metrics font` lay a formula out as the dialog does, on a canvas
-// element over a Qt canvas, and paint it on any QPaintDevice. Only these formats start Qt.
+// element over a Qt canvas, and draw it as platform/qt/Picture makes pictures. Only these
+// formats start Qt.
 #ifndef ZELMORA_RENDER_PAINTBOX_H
 #define ZELMORA_RENDER_PAINTBOX_H
 
@@ -38,7 +39,7 @@ public:
 
   /// The root exactly as the builder left it, before the move by the margin.
   [[nodiscard]] const TElement &Root() const { return FLayout.Root(); }
-  /// Moves the tree by the margin; the pictures then have the margin on every side.
+  /// Moves the tree by the margin, once; the pictures then have the margin on every side.
   void PlaceInMargin();
   /// The placed tree as PictureImage draws it, \p Scale device pixels per unit.
   [[nodiscard]] QImage Image(int Scale);
