@@ -13,26 +13,18 @@ static TElement *NewRoot(TCanvas *Canvas) {
   return new TGDIRepr(Canvas);
 }
 
-TFormulaLayout::TFormulaLayout(TCanvas *Canvas) : FCanvas(Canvas), FRoot(NewRoot(Canvas)) {}
+TFormulaLayout::TFormulaLayout(TCanvas *Canvas) : FRoot(NewRoot(Canvas)) {}
 
 TFormulaLayout::~TFormulaLayout() = default;
 
-// Reset clears the element's own fields; the canvas is the canvas element's, set again here as
-// the dialog sets it before every build.
-static void ClearRoot(TElement &Root, TCanvas *Canvas) {
-  Root.Reset();
-  if (Canvas != nullptr)
-    static_cast<TGDIRepr &>(Root).Canvas = Canvas;
-}
-
 void TFormulaLayout::Build(const TExprParser &Parser) {
-  ClearRoot(*FRoot, FCanvas);
+  FRoot->Reset();
   if (!Parser.IsFatal())
     Parser.BuildTree(FRoot.get());
 }
 
 void TFormulaLayout::Build(std::span<const TPostfixItem> Items) {
-  ClearRoot(*FRoot, FCanvas);
+  FRoot->Reset();
   BuildElementTree(FRoot.get(), Items);
 }
 

@@ -37,8 +37,8 @@ public:
   TFormulaLayout &operator=(const TFormulaLayout &) = delete;
   ~TFormulaLayout();
 
-  /// Clears the root (Reset) and gives it back its canvas, then, unless \p Parser's status is
-  /// fatal, builds the tree of its postfix under it (BuildTree).
+  /// Clears the root (Reset, which leaves a canvas element its canvas), then, unless \p Parser's
+  /// status is fatal, builds the tree of its postfix under it (BuildTree).
   void Build(const TExprParser &Parser);
   /// Clears the root as Build does, then builds the tree of \p Items (the first item at index
   /// 0) under it.
@@ -57,7 +57,6 @@ public:
   [[nodiscard]] const TElement &Root() const { return *FRoot; }
 
 private:
-  TCanvas *FCanvas;
   TOwned<TElement> FRoot;
 };
 
