@@ -18,11 +18,14 @@ if(NOT TARGET zelmora_fuzz_entries)
   target_include_directories(zelmora_fuzz_entries PUBLIC ${FuzzDir})
 endif()
 
-# zelmora_monkey_entry: the monkey, which drives the Qt dialog; only where the dialog is built.
+# zelmora_monkey_entry: the targets that drive the toolkit, the monkey on the Qt dialog and the
+# help file; only where the dialog is built.
 if(TARGET zelmora_dialog AND NOT TARGET zelmora_monkey_entry)
   find_package(Qt6 REQUIRED COMPONENTS Test Widgets)
   zelmora_library(zelmora_monkey_entry SOURCES
+    ${FuzzDir}/HelpTarget.cpp
     ${FuzzDir}/MonkeyTarget.cpp
+    ${FuzzDir}/QtApplication.cpp
     LINKS zelmora_fuzz_entries zelmora_dialog Qt6::Test
   )
 endif()

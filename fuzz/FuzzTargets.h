@@ -31,6 +31,10 @@ void FuzzEval(std::span<const uint8_t> Data);
 /// and drawn, or when a Cancel changes the caller's string. Makes a QApplication on the
 /// offscreen platform when there is none.
 void FuzzMonkey(std::span<const uint8_t> Data);
+/// \p Data is a help file (HelpTarget.cpp, beside the monkey): HelpMarkup of it must be well
+/// formed, of the elements the help window takes, within its nesting limits, and the toolkit
+/// must lay it out with tables no deeper.
+void FuzzHelp(std::span<const uint8_t> Data);
 
 } // namespace zelmora
 

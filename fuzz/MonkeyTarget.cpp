@@ -1,5 +1,6 @@
 // The monkey fuzz target: a script of user actions on the real form, checked after each step.
 #include "FuzzTargets.h"
+#include "QtApplication.h"
 #include "Require.h"
 
 #include "dialog/FmlUnit.h"
@@ -231,24 +232,10 @@ private:
   QWidget *PaintBox;
 };
 
-void EnsureApplication() {
-  if (QCoreApplication::instance())
-    return;
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int Argc = 1;
-  static char Name[] = "fuzz-monkey";
-  static char *Argv[] = {Name, nullptr};
-  // For the whole process, as a host's, and never destroyed: at exit Qt's own statics may be
-  // gone before it.
-  static const QApplication *const Application = new QApplication(Argc, Argv);
-  (void)Application;
-}
-
 } // namespace
 
 void FuzzMonkey(std::span<const uint8_t> Data) {
-  EnsureApplication();
+  EnsureQtApplication();
   TScript Script(Data);
   const int32_t MaxLen = Script.Next();
   TFormulaString S;

@@ -21,7 +21,7 @@ using namespace zelmora;
 namespace {
 
 struct TFuzzInput {
-  std::string Target; ///< pipeline, config, builder, eval or monkey.
+  std::string Target; ///< pipeline, config, builder, eval, monkey or help.
   std::filesystem::path File;
 };
 
@@ -35,9 +35,9 @@ struct TTarget {
   TEntry Entry;
 };
 
-// The monkey drives the Qt dialog, so it is replayed by a program of its own that links it.
+// The monkey and the help file drive Qt, so they are replayed by a program of their own.
 #ifdef ZELMORA_REPLAY_MONKEY
-constexpr TTarget Targets[] = {{"monkey", FuzzMonkey}};
+constexpr TTarget Targets[] = {{"monkey", FuzzMonkey}, {"help", FuzzHelp}};
 #else
 constexpr TTarget Targets[] = {{"pipeline", FuzzPipeline},
                                {"config", FuzzConfig},
