@@ -85,14 +85,14 @@ public:
     Form.show();
     QCoreApplication::processEvents();
     CheckOkRule();
-    size_t Longest = std::max(Capacity, Form.Formula().size());
+    // Typing cannot lengthen a text past the capacity or its own length; undo may bring back
+    // the caller's own text, which is no longer.
+    const size_t Longest = std::max(Capacity, Form.Formula().size());
     while (!Script.AtEnd() && Form.isVisible()) {
       Step(Script.Next());
       QCoreApplication::processEvents();
-      const size_t Length = Form.Formula().size();
-      Require(Length <= Longest, "an edit lengthens the text past the capacity and its length",
-              Form.Formula());
-      Longest = std::max(Capacity, Length);
+      Require(Form.Formula().size() <= Longest,
+              "an edit lengthens the text past the capacity and the caller's text", Form.Formula());
       if (Form.isVisible())
         CheckOkRule();
     }
