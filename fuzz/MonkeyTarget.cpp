@@ -85,14 +85,16 @@ public:
     Form.show();
     QCoreApplication::processEvents();
     CheckOkRule();
-    // Typing cannot lengthen a text past the capacity or its own length; undo may bring back
-    // the caller's own text, which is no longer.
-    const size_t Longest = std::max(Capacity, Form.Formula().size());
+    // No edit, an undo included, makes a text longer than the capacity or than it is, in the
+    // edit's characters, which its length limit counts.
+    size_t Longest = std::max(Capacity, static_cast<size_t>(Edit->text().size()));
     while (!Script.AtEnd() && Form.isVisible()) {
       Step(Script.Next());
       QCoreApplication::processEvents();
-      Require(Form.Formula().size() <= Longest,
-              "an edit lengthens the text past the capacity and the caller's text", Form.Formula());
+      const auto Length = static_cast<size_t>(Edit->text().size());
+      Require(Length <= Longest, "an edit lengthens the text past the capacity and its length",
+              Form.Formula());
+      Longest = std::max(Capacity, Length);
       if (Form.isVisible())
         CheckOkRule();
     }

@@ -45,12 +45,9 @@ namespace zelmora {
 class TBarGuard : public QValidator {
 public:
   using QValidator::QValidator;
-  qsizetype Allowed = 0;          ///< The bars of the text last accepted.
-  qsizetype LongestAllowed = 255; ///< No edit may make the text longer.
+  qsizetype Allowed = 0; ///< The bars of the text last accepted.
 
   State validate(QString &Input, int & /*Pos*/) const override {
-    if (Input.size() > LongestAllowed)
-      return Invalid;
     if (Input.count(QChar(u'|')) <= Allowed)
       return Acceptable;
     MessageBeep(0);
@@ -117,7 +114,6 @@ void TFmlForm::SetFormula(std::string_view Text, int32_t MaxLen) {
   FCapacity = std::clamp(MaxLen, 0, 255);
   // Cut to the capacity, a caller's text would change its meaning without a word: it is shown
   // whole, and the pipeline keeps OK disabled while it does not fit.
-  FBarGuard->LongestAllowed = 255;
   FUi->FormulaEdit->setMaxLength(255);
   FUi->FormulaEdit->setText(Formula);
   FitEditLimit();
@@ -128,14 +124,12 @@ void TFmlForm::SetFormula(std::string_view Text, int32_t MaxLen) {
 }
 
 // Within the capacity the edit's own limit cuts what is typed or pasted, as ever. A caller's
-// text over it is shown whole, and the validator refuses any edit that would lengthen it. The
-// limit is set only when it changes: setting it resets the edit's undo and caret.
+// text over it is shown whole, and the limit follows the text down as it is shortened, so that
+// nothing can lengthen it again, an undo included. Setting the limit resets the edit's undo and
+// caret, so it is set only when it changes (never while the text fits) and the caret is kept.
 void TFmlForm::FitEditLimit() {
   QLineEdit *Edit = FUi->FormulaEdit;
-  const qsizetype Length = Edit->text().size();
-  const bool Over = Length > FCapacity;
-  FBarGuard->LongestAllowed = Over ? Length : 255;
-  const int Limit = Over ? 255 : FCapacity;
+  const int Limit = std::max<int>(FCapacity, static_cast<int>(Edit->text().size()));
   if (Edit->maxLength() != Limit) {
     const int Caret = Edit->cursorPosition();
     Edit->setMaxLength(Limit);

@@ -4,6 +4,10 @@
 
 #include "platform/qt/Hints.h"
 
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+
 #include <string>
 
 namespace zelmora {
@@ -69,6 +73,25 @@ TEST_F(CapacityTest, TypingCannotLengthenPastTheCapacityOrTheTextsLength) {
   ExpectFits(QStringLiteral("x+1"));
   QTest::keyClicks(Edit(), QStringLiteral("0"));
   ExpectFits(QStringLiteral("x+1")); // a text cut to fit cannot grow back
+}
+
+// Neither a drop nor an undo lengthens a text over the capacity: undo once brought back the
+// caller's text past the edit's check, after which drops and typing went unchecked.
+TEST_F(CapacityTest, NoEditLengthensATextOverTheCapacity) {
+  Open(QStringLiteral("abcdefg"), 0);
+  Edit()->selectAll();
+  QTest::keyClicks(Edit(), QStringLiteral("2"));
+  QTest::keyClick(Edit(), Qt::Key_Z, Qt::ControlModifier);
+  QMimeData Dragged;
+  Dragged.setText(QStringLiteral("12345678"));
+  const QPoint At(2, Edit()->height() / 2);
+  QDragEnterEvent Enter(At, Qt::CopyAction, &Dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Edit(), &Enter);
+  QDropEvent Dropped(QPointF(At), Qt::CopyAction, &Dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Edit(), &Dropped);
+  QTest::keyClicks(Edit(), QStringLiteral("z"));
+  EXPECT_EQ(Edit()->text(), QStringLiteral("2"));
+  ExpectTooLong(QStringLiteral("2"), 0);
 }
 
 TEST_F(CapacityTest, AtMost255CharactersOfTheCallersText) {

@@ -180,8 +180,13 @@ public:
     if (FStack.size() == MaxOpenTags)
       return;
     const bool Table = Tag.Name == "table";
-    const bool Placed = (Tag.Name != "tr" || IsOpen("table")) &&
-                        ((Tag.Name != "td" && Tag.Name != "th") || IsOpen("tr"));
+    // A row goes right into a table, a cell right into a row, a table nowhere else than in a
+    // cell or outside tables: the toolkit makes tables of its own around misplaced ones.
+    const std::string_view Within = InnermostWritten();
+    const bool Placed = Tag.Name == "tr" ? Within == "table"
+                        : Tag.Name == "td" || Tag.Name == "th"
+                            ? Within == "tr"
+                            : Within != "table" && Within != "tr";
     const bool Fits = FDepth < MaxHelpDepth && (!Table || FTables < MaxTableDepth) && Placed;
     FStack.push_back({Tag.Name, Fits});
     if (!Fits)
@@ -212,9 +217,12 @@ private:
     bool Written; ///< False for an element beyond the limits.
   };
 
-  [[nodiscard]] bool IsOpen(std::string_view Name) const {
-    return std::any_of(FStack.begin(), FStack.end(),
-                       [&](const TOpen &Open) { return Open.Name == Name && Open.Written; });
+  // The element the next one written goes into; empty for the body.
+  [[nodiscard]] std::string_view InnermostWritten() const {
+    for (auto It = FStack.rbegin(); It != FStack.rend(); ++It)
+      if (It->Written)
+        return It->Name;
+    return {};
   }
 
   // HTML leaves some ends out: a block ends an open paragraph, an item the item before it, a
