@@ -2,7 +2,6 @@
 #include "render/CellGrid.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace zelmora {
 
