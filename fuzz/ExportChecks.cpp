@@ -49,6 +49,22 @@ static void CheckMarkup(std::string_view Xml) {
   Require(Open.empty(), "a MathML element is not closed");
 }
 
+// Well-formed UTF-8 without a control character, so that the text stays one line of characters.
+static void CheckUtf8Line(std::string_view Text, const char *Export) {
+  size_t I = 0;
+  while (I < Text.size()) {
+    const auto Lead = static_cast<unsigned char>(Text[I]);
+    Require(Lead >= 0x20 && Lead != 0x7F, "an export holds a control character", Export);
+    const size_t Length = Lead < 0x80 ? 1 : Lead >= 0xF0 ? 4 : Lead >= 0xE0 ? 3 : 2;
+    Require(Lead < 0x80 || (Lead >= 0xC2 && Lead <= 0xF4), "an export is not UTF-8", Export);
+    Require(I + Length <= Text.size(), "an export ends inside a character", Export);
+    for (size_t K = 1; K < Length; ++K)
+      Require((static_cast<unsigned char>(Text[I + K]) & 0xC0) == 0x80, "an export is not UTF-8",
+              Export);
+    I += Length;
+  }
+}
+
 void CheckExports(const TElement &Cells, const TElement &OnCanvas, std::string_view Text) {
   const std::string Latex = LatexOf(Cells);
   const std::string MathMl = MathMlOf(Cells, Text);
@@ -61,6 +77,8 @@ void CheckExports(const TElement &Cells, const TElement &OnCanvas, std::string_v
     return;
   }
   CheckMarkup(MathMl);
+  CheckUtf8Line(Latex, "LaTeX");
+  CheckUtf8Line(Speech, "speech");
 }
 
 } // namespace zelmora

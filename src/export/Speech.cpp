@@ -5,6 +5,7 @@
 #include "ExportTree.h"
 
 #include "language/ItpUtils.h"
+#include "platform/Windows1251.h"
 #include "typeset/OperationElement.h"
 
 #include <array>
@@ -57,6 +58,20 @@ constexpr std::array<std::string_view, 26> LetterNames = {
     "а",  "бэ", "цэ", "дэ", "е",  "эф", "гэ", "аш", "и",  "йот",      "ка",  "эль",   "эм",
     "эн", "о",  "пэ", "ку", "эр", "эс", "тэ", "у",  "вэ", "дубль-вэ", "икс", "игрек", "зет"};
 
+// The tree's texts are Windows-1251 bytes, the speech UTF-8 on one line: a byte above 127 is
+// its character, a control character U+FFFD.
+void AppendText(std::string &Out, std::string_view Text) {
+  for (const char C : Text) {
+    const auto Byte = static_cast<uint8_t>(C);
+    if (Byte < 0x20 || Byte == 0x7F)
+      AppendUtf8(Out, 0xFFFD);
+    else if (Byte >= 0x80)
+      AppendUtf8(Out, UnicodeOf1251(Byte));
+    else
+      Out += C;
+  }
+}
+
 bool IsDigits(std::string_view S) {
   for (const char C : S)
     if (C < '0' || C > '9')
@@ -75,10 +90,12 @@ std::string SpokenName(std::string_view Name) {
       Spoken.append(" ").append(Name.substr(1));
     return Spoken;
   }
-  std::string Spoken = LowerLatin(Name);
-  for (char &C : Spoken)
+  std::string Drawn = LowerLatin(Name);
+  for (char &C : Drawn)
     if (C == '_')
       C = ' ';
+  std::string Spoken;
+  AppendText(Spoken, Drawn);
   return Spoken;
 }
 
@@ -128,7 +145,7 @@ public:
     VisitKind(*E, *this);
   }
 
-  void Number(const TElement &E) { Out += E.Text; }
+  void Number(const TElement &E) { AppendText(Out, E.Text); }
   void Separator(const TElement &) { Out += ", запятая, "; }
   void Name(const TElement &E) { Out += SpokenName(E.Text); }
 
@@ -192,7 +209,10 @@ private:
 
   void Operator(std::string_view S) {
     const TOperatorWords W = WordsOf(S);
-    Out += W.Words.empty() ? LowerLatin(S) : std::string(W.Words);
+    if (W.Words.empty())
+      AppendText(Out, LowerLatin(S));
+    else
+      Out += W.Words;
   }
 
   // One simple argument follows in the genitive; anything else after a colon, with an end.

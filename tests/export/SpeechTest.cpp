@@ -2,6 +2,8 @@
 #include "export/Speech.h"
 
 #include "export/ExportFixture.h"
+#include "typeset/PostfixNotation.h"
+#include "typeset/TreeBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -66,5 +68,18 @@ TEST(SpeechTest, FormulasAsSpoken) {
 TEST(SpeechTest, NoElementNothingToSay) {
   TElement Root;
   EXPECT_EQ(SpeechOf(Root), "");
+  Root.Done();
+}
+
+// Texts the translator never gives (it reads names of A to Z, digits and "_" only) still come
+// out as UTF-8 on one line, whatever postfix the builder is handed.
+TEST(SpeechTest, OddTextsInTheTreeAreUtf8) {
+  const std::vector<TPostfixItem> Items = {
+      PostfixItem(tkNumber, "1\n\xC0"), PostfixItem(tkName, "\xC1_\x7F"),
+      PostfixItem(tkCallEnd, "", 0), PostfixItem(tkOperator, "\xC2"), PostfixItem(tkEnd, "")};
+  TElement Root;
+  BuildElementTree(&Root, Items);
+  // 1, a control character, А; the operator В; the name Б, its underscore and U+FFFD
+  EXPECT_EQ(SpeechOf(Root), "1\xEF\xBF\xBD\xD0\x90 \xD0\x92 \xD0\x91 \xEF\xBF\xBD");
   Root.Done();
 }
