@@ -16,6 +16,7 @@
 #include "language/ItpUtils.h"
 #include "language/MarkerOffset.h"
 #include "language/NameTablesScope.h"
+#include "language/TokenMap.h"
 #include "language/Translation.h"
 #include "platform/Canvas.h"
 #include "platform/qt/Application.h"
@@ -227,11 +228,13 @@ void TFmlForm::FormulaEditChange() {
   const TParserDone Finalise(Parser);
   const std::string Text = Formula();
   TranslateFormula(Parser, Text);
+  // One map of the tokens for the tree's spans and for the link's marks.
+  const TTokenMap Tokens = Parser.IsFatal() ? TTokenMap() : TTokenMap(Parser);
   if (Parser.IsFatal()) {
     FUi->OkBtn->setEnabled(false);
   } else {
     const TFirstBuildCursor Hourglass(FFirstBuild);
-    FLayout.Build(Parser);
+    FLayout.Build(Parser, Tokens);
     FLayout.PlaceAtMargin();
     FCopy->Built(Text);
     const TExtent Extent = FLayout.Extent();
@@ -255,7 +258,7 @@ void TFmlForm::FormulaEditChange() {
     SetMarkedHint(FCapacity, QString()); // after the last character that fits
   else
     SetStatusHint(Parser.ErrorPos, FaultHintLine(FaultHelpOf(Parser)));
-  FLink->Translated(Parser, TooLong ? std::optional<size_t>(FCapacity) : std::nullopt);
+  FLink->Translated(Parser, Tokens, TooLong ? std::optional<size_t>(FCapacity) : std::nullopt);
   DescribeFormula(*FUi, FLayout.Root(), Parser.IsFatal());
 }
 

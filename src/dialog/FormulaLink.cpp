@@ -53,12 +53,13 @@ TFormulaLink::TFormulaLink(QLineEdit *Edit, QScrollArea *ScrollBox, QWidget *Pai
   connect(FEdit, &QLineEdit::cursorPositionChanged, this, &TFormulaLink::CaretMoved);
 }
 
-void TFormulaLink::Translated(const TExprParser &Parser, std::optional<size_t> TooLongAt) {
+void TFormulaLink::Translated(const TExprParser &Parser, const TTokenMap &Tokens,
+                              std::optional<size_t> TooLongAt) {
   const bool WasFatal = FFatal;
   FTyped = ToCodePage(FEdit->text());
   FStatus = TooLongAt ? stTooLong : Parser.Status;
   FFatal = Parser.IsFatal();
-  FTokens = FFatal ? TTokenMap() : TTokenMap(Parser);
+  FTokens = Tokens;
   std::optional<TTypedRange> Fault;
   if (TooLongAt) // the character before the marker, as for the translator's faults
     Fault =

@@ -34,10 +34,12 @@ public:
   TFormulaLink(QLineEdit *Edit, QScrollArea *ScrollBox, QWidget *PaintBox,
                const TFormulaLayout &Layout);
 
-  /// After each run of the pipeline: \p Parser translated the edit's text; unless its status
-  /// is fatal, the layout holds the tree of its postfix. With \p TooLongAt the status line
-  /// says the text is longer than the caller takes, its marker after that many characters.
-  void Translated(const TExprParser &Parser, std::optional<size_t> TooLongAt = std::nullopt);
+  /// After each run of the pipeline: \p Parser translated the edit's text into \p Tokens (the
+  /// map the tree was built with, none while the status is fatal); unless its status is
+  /// fatal, the layout holds the tree of its postfix. With \p TooLongAt the status line says
+  /// the text is longer than the caller takes, its marker after that many characters.
+  void Translated(const TExprParser &Parser, const TTokenMap &Tokens,
+                  std::optional<size_t> TooLongAt = std::nullopt);
   /// Draws the layout's tree on \p Canvas with the marks (highlight, offending element, ink).
   void Draw(TCanvas &Canvas) const;
   /// F3: the caret to the fault, after the characters the underline marks, and the focus to

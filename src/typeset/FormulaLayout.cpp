@@ -2,6 +2,7 @@
 #include "typeset/FormulaLayout.h"
 
 #include "language/ITParser.h"
+#include "language/TokenMap.h"
 #include "typeset/GDIRepr.h"
 #include "typeset/TreeBuilder.h"
 
@@ -18,9 +19,13 @@ TFormulaLayout::TFormulaLayout(TCanvas *Canvas) : FRoot(NewRoot(Canvas)) {}
 TFormulaLayout::~TFormulaLayout() = default;
 
 void TFormulaLayout::Build(const TExprParser &Parser) {
+  Build(Parser, Parser.IsFatal() ? TTokenMap() : TTokenMap(Parser));
+}
+
+void TFormulaLayout::Build(const TExprParser &Parser, const TTokenMap &Tokens) {
   FRoot->Reset();
   if (!Parser.IsFatal())
-    Parser.BuildTree(FRoot.get());
+    Parser.BuildTree(FRoot.get(), Tokens);
 }
 
 void TFormulaLayout::Build(std::span<const TPostfixItem> Items) {

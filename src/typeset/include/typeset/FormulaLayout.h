@@ -16,6 +16,7 @@ namespace zelmora {
 
 class TCanvas;
 class TExprParser;
+class TTokenMap;
 
 /// The room the paint box leaves left of and above a formula: the tree is moved by it.
 inline constexpr int32_t FormulaMargin = 4;
@@ -40,6 +41,8 @@ public:
   /// Clears the root (Reset, which leaves a canvas element its canvas), then, unless \p Parser's
   /// status is fatal, builds the tree of its postfix under it (BuildTree).
   void Build(const TExprParser &Parser);
+  /// Build with \p Tokens, \p Parser's TTokenMap, made already by a caller that needs it too.
+  void Build(const TExprParser &Parser, const TTokenMap &Tokens);
   /// Clears the root as Build does, then builds the tree of \p Items (the first item at index
   /// 0) under it.
   void Build(std::span<const TPostfixItem> Items);
