@@ -237,9 +237,9 @@ void TFmlForm::FormulaEditChange() {
     FLayout.Build(Parser, Tokens);
     FLayout.PlaceAtMargin();
     FCopy->Built(Text);
-    const TExtent Extent = FLayout.Extent();
-    const int32_t Right = Max(Extent.Right, MinPaintBoxSize);
-    const int32_t Bottom = Max(Extent.Bottom, MinPaintBoxSize);
+    FExtent = FLayout.Extent();
+    const int32_t Right = Max(FExtent.Right, MinPaintBoxSize);
+    const int32_t Bottom = Max(FExtent.Bottom, MinPaintBoxSize);
     QWidget *Box = FUi->FormulaPaintBox;
     if (Box->width() == Right && Box->height() == Bottom)
       Box->update();
@@ -288,10 +288,9 @@ void TFmlForm::FormulaPaintBoxPaint() {
   if (Root.Count == 0)
     return;
   FLink->Draw(*FCanvas); // in the ink (dimmed for an earlier text), with the link's marks
-  const TExtent Extent = FLayout.Extent();
   FCanvas->SetBrushStyle(bsClear);
   FCanvas->SetPenColor(PaintBoxColorsOf(FUi->FormulaPaintBox->palette()).Frame);
-  FCanvas->Rectangle(Root.X, Root.Y, Extent.Right, Extent.Bottom);
+  FCanvas->Rectangle(Root.X, Root.Y, FExtent.Right, FExtent.Bottom);
 }
 
 // The platform's part of a paint: the canvas gets the paint box's font and colours, and strokes

@@ -126,6 +126,7 @@ private:
   TBarGuard *FBarGuard = nullptr;     ///< The edit's validator, owned by the edit.
   TFormulaCopy *FCopy = nullptr;      ///< The Copy items, owned by the form as a QObject child.
   TFormulaLayout FLayout;             ///< The formula's tree (FRoot), on FCanvas.
+  TExtent FExtent;                    ///< FLayout's extent, measured once per build.
   /// The edit and the drawing pointing at each other; gone before the layout it reads.
   std::unique_ptr<TFormulaLink> FLink;
   bool FFirstPaint = true;
