@@ -47,8 +47,11 @@ static void SetDescription(QWidget *Target, const QString &Description) {
 }
 
 void DescribeFormula(Ui::FmlForm &Form, const TElement &Root, bool Stale) {
-  const QString Spoken = QString::fromStdString(SpeechOf(Root));
-  SetName(Form.FormulaPaintBox, Spoken.isEmpty() ? QStringLiteral("Рисунок пуст") : Spoken);
+  // A stale tree is the one the last build left, already named: its words are not made again.
+  if (!Stale) {
+    const QString Spoken = QString::fromStdString(SpeechOf(Root));
+    SetName(Form.FormulaPaintBox, Spoken.isEmpty() ? QStringLiteral("Рисунок пуст") : Spoken);
+  }
   SetDescription(Form.FormulaPaintBox, Stale && Root.Count != 0
                                            ? QStringLiteral("Рисунок формулы до ошибки в тексте")
                                            : QStringLiteral("Рисунок формулы"));

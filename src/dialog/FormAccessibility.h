@@ -19,7 +19,7 @@ void DescribeFormControls(Ui::FmlForm &Form, const TElement &Root);
 
 /// After a run of the pipeline: the paint box's name becomes the spoken text of the tree under
 /// \p Root, the one drawn (its description says when it shows an earlier text: \p Stale, the
-/// run's text was not drawn);
+/// run's text was not drawn and the tree is the one named before, so its name stays);
 /// the status line's name becomes its message and its description its hint, spoken. Each of
 /// them that changes is announced to screen readers.
 void DescribeFormula(Ui::FmlForm &Form, const TElement &Root, bool Stale);
