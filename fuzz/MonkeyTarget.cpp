@@ -60,9 +60,7 @@ constexpr Qt::Key CommandKeys[] = {Qt::Key_Z, Qt::Key_Y, Qt::Key_A, Qt::Key_X, Q
 // translation without a fatal status always yields one unless its postfix is empty.
 bool Acceptable(const std::string &Text) {
   TExprParser Parser;
-  Parser.Scan(Text);
-  if (!Parser.IsFatal())
-    Parser.Translate();
+  TranslateFormula(Parser, Text);
   const bool Ok = Parser.Status == stOk && Parser.Postfix[1].Kind != tkEnd;
   Parser.Done();
   return Ok;
