@@ -4,6 +4,7 @@
 // row with Enter. Each step changes the formula, so the translation and the drawing are in
 // every figure. Prints one JSON object with the medians and 95th percentiles.
 #include "RepaintTiming.h"
+#include "Timing.h"
 
 #include "dialog/FmlUnit.h"
 #include "language/NameTablesScope.h"

@@ -10,6 +10,7 @@
 //   in the drawing.
 #include "Formulas.h"
 #include "RepaintTiming.h"
+#include "Timing.h"
 
 #include "dialog/FmlUnit.h"
 #include "language/NameTablesScope.h"

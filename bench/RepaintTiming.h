@@ -7,9 +7,7 @@
 #include <QEvent>
 #include <QObject>
 
-#include <algorithm>
 #include <chrono>
-#include <vector>
 
 namespace zelmora::bench {
 
@@ -47,15 +45,6 @@ inline TClock::time_point ProcessRepaints(const TPaintCounter &Counter, TClock::
       return Finished;
     Finished = TClock::now();
   }
-}
-
-/// The sample at \p Fraction of the sorted samples (0.5: the median); 0 for none.
-inline double Percentile(std::vector<double> Samples, double Fraction) {
-  if (Samples.empty())
-    return 0;
-  std::sort(Samples.begin(), Samples.end());
-  const auto Index = static_cast<size_t>(Fraction * static_cast<double>(Samples.size() - 1) + 0.5);
-  return Samples[Index];
 }
 
 } // namespace zelmora::bench

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace zelmora::bench {
@@ -18,13 +20,19 @@ template <typename TStep> double MicrosPerCall(int Calls, TStep &&Step) {
   return std::chrono::duration<double, std::micro>(Stop - Start).count() / std::max(Calls, 1);
 }
 
-/// The median of \p Values (the upper one of an even count); 0 for none.
-inline double Median(std::vector<double> Values) {
+/// The value at \p Fraction of the sorted \p Values, the nearest rank to Fraction * (count - 1)
+/// (a half rounded up); 0 for none.
+inline double Percentile(std::vector<double> Values, double Fraction) {
   if (Values.empty())
     return 0;
-  std::nth_element(Values.begin(), Values.begin() + Values.size() / 2, Values.end());
-  return Values[Values.size() / 2];
+  const auto Index = static_cast<size_t>(Fraction * static_cast<double>(Values.size() - 1) + 0.5);
+  const auto At = Values.begin() + static_cast<std::ptrdiff_t>(std::min(Index, Values.size() - 1));
+  std::nth_element(Values.begin(), At, Values.end());
+  return *At;
 }
+
+/// The median of \p Values by the same rule: the upper one of an even count.
+inline double Median(std::vector<double> Values) { return Percentile(std::move(Values), 0.5); }
 
 } // namespace zelmora::bench
 
