@@ -27,8 +27,10 @@ inline std::string LongSumFormula() {
 inline const std::string EvalLongFormula =
     "sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)+abs(x-2)/(x*x+3)*exp(x)";
 
-/// What the keystroke benchmark types: 58 tokens, roots, fractions, calls and signs, so every
-/// prefix typed is translated and, unless its status is fatal, built and drawn.
+/// What the keystroke benchmark types: roots, fractions, calls and signs, so every prefix typed
+/// is translated and, unless its status is fatal, built and drawn. 59 tokens: the end of the
+/// text is the 60th, too complex, so the last key ends in status 10 and is not drawn (nor is the
+/// key before it, whose parenthesis is open).
 inline const std::string TypedFormula =
     "sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)+abs(x-2)/(x*x+3)+exp(-x)";
 
