@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -206,7 +208,9 @@ TEST(CApiTest, EvaluatesWithHostFunctionsAndReportsNonFiniteSteps) {
 }
 
 TEST(CApiTest, HostFunctionsOfTheConfigurationFile) {
-  const std::string Config = testing::TempDir() + "capi-formula.cfg";
+  // A file of this process's own: runs at once (other builds' included) share the folder.
+  const std::string Config =
+      testing::TempDir() + "capi-formula-" + std::to_string(getpid()) + ".cfg";
   {
     FILE *File = std::fopen(Config.c_str(), "w");
     ASSERT_NE(File, nullptr);
@@ -214,8 +218,9 @@ TEST(CApiTest, HostFunctionsOfTheConfigurationFile) {
     std::fclose(File);
   }
   zelmora_translation *T = nullptr;
-  ASSERT_EQ(zelmora_translate("twice(x) times 3", "X", Config.c_str(), &T), ZELMORA_OK);
-  const TTranslationPtr KeptT(T);
+  const int Translated = zelmora_translate("twice(x) times 3", "X", Config.c_str(), &T);
+  const TTranslationPtr KeptT(T); // a failed translation is made too, and must be freed
+  ASSERT_EQ(Translated, ZELMORA_OK);
   zelmora_bindings *B = nullptr;
   zelmora_bindings_new(&B);
   const TBindingsPtr KeptB(B);
