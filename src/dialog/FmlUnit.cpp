@@ -80,10 +80,7 @@ TFmlForm::TFmlForm(QWidget *Owner)
   SetPixelFont(FUi->CancelBtn, 10);
   SetPixelFont(FUi->StatusLine, 10);
   FUi->FormulaPaintBox->setFont(PaintBoxFont());
-  FillBackground(this, QPalette::Base);
-  FillBackground(FUi->FmlScrollBox->viewport(), QPalette::Base);
-  FillBackground(FUi->BottomPanel, QPalette::Button);
-  FillBackground(FUi->Shape1, QPalette::Base);
+  FillBackgrounds();
   DescribeFormControls(*FUi, FLayout.Root());
   FBarGuard = new TBarGuard(FUi->FormulaEdit);
   FUi->FormulaEdit->setValidator(FBarGuard);
@@ -108,6 +105,16 @@ TFmlForm::TFmlForm(QWidget *Owner)
 }
 
 TFmlForm::~TFmlForm() = default;
+
+// The backgrounds are copies of palette colours: run again when the palette changes, so that a
+// scheme switched while the form is open reaches the paint box, and its ink with it. Setting
+// the colours a second time changes nothing and sends no event.
+void TFmlForm::FillBackgrounds() {
+  FillBackground(this, QPalette::Base);
+  FillBackground(FUi->FmlScrollBox->viewport(), QPalette::Base);
+  FillBackground(FUi->BottomPanel, QPalette::Button);
+  FillBackground(FUi->Shape1, QPalette::Base);
+}
 
 void TFmlForm::SetFormula(std::string_view Text, int32_t MaxLen) {
   const QString Formula = FromCodePage(Text.substr(0, 255));
@@ -340,6 +347,10 @@ bool TFmlForm::eventFilter(QObject *Watched, QEvent *Event) {
       PaintFormula();
       return true;
     }
+    break;
+  case QEvent::PaletteChange:
+    if (Watched == this)
+      FillBackgrounds();
     break;
   case QEvent::Resize:
     if (Watched == FUi->BottomPanel) {

@@ -119,6 +119,30 @@ TEST_F(PaintBoxLookTest, DarkSchemeDrawsLightInkThatReads) {
   }
 }
 
+// A scheme switched while the form is open: the box takes the new base and the ink that goes
+// with it, as a form opened in that scheme draws, both ways.
+TEST_F(PaintBoxLookTest, SchemeSwitchedWhileOpenIsDrawnAsOneOpenedInIt) {
+  Open(QString::fromLatin1(TestFormula));
+  const QImage Light = Picture();
+  QImage SwitchedToDark;
+  QImage OpenedDark;
+  {
+    const TApplicationPalette Dark(DarkPalette());
+    QCoreApplication::processEvents(); // a window hears of the change through the event loop
+    SwitchedToDark = Picture();
+    std::unique_ptr<TFmlForm> Switched = std::move(Form);
+    Form = std::make_unique<TFmlForm>();
+    Open(QString::fromLatin1(TestFormula));
+    OpenedDark = Picture();
+    Form = std::move(Switched);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(ColorCounts(SwitchedToDark).contains(qRgb(0x2A, 0x2A, 0x2A)))
+      << "the box shows the new scheme's base";
+  EXPECT_TRUE(SwitchedToDark == OpenedDark);
+  EXPECT_TRUE(Picture() == Light) << "and back to the light scheme";
+}
+
 TEST_F(PaintBoxLookTest, StrokesAreAsWideAsThePixelRatio) {
   Open(QStringLiteral("sin(1/(x+1))"));
   const QImage Drawn = Picture();

@@ -97,6 +97,9 @@ protected:
 
 private:
   void FormCreate();
+  /// The form's, the scroll box's, the bottom panel's and the margin's backgrounds from the
+  /// palette: at creation and on every change of the form's palette.
+  void FillBackgrounds();
   /// [in, out] \p Key, a virtual key code, set to 0 when handled.
   void FormKeyDown(uint16_t &Key, Qt::KeyboardModifiers Shift);
   void FormClose();
