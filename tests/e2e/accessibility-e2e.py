@@ -16,7 +16,9 @@ import traceback
 import pyatspi
 from gi.repository import GLib
 
-TIMEOUT = 20  # seconds for anything to appear or change
+# Seconds for anything to appear or change: generous, since each wait polls and ends as soon as
+# it holds, and a program under the sanitizers on a busy machine is seconds late.
+TIMEOUT = 45
 FORMULA = "sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)"  # the demo's
 
 

@@ -84,5 +84,5 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
 "$program" 2>"$work/program.log" &
 pids+=($!)
 
-timeout 90 "$python" "$here/accessibility-e2e.py" "$trees" ||
+timeout 200 "$python" "$here/accessibility-e2e.py" "$trees" ||
   { status=$?; cat "$work/program.log"; exit "$status"; }

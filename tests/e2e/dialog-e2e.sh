@@ -29,12 +29,17 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || { echo "dialog-e2e: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
+# A runtime folder of its own, not the /tmp/runtime-root every run without one shares.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 "$program" &
 app=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Формула$' | head -n 1)
+# Waits are generous and polled, not slept: a program under the sanitizers on a machine busy
+# with other tests starts, paints and ends seconds late.
+window=$(timeout 40 xdotool search --sync --onlyvisible --name '^Формула$' | head -n 1)
 [ -n "$window" ] || { echo "dialog-e2e: the dialog did not appear"; exit 1; }
 xdotool windowfocus --sync "$window"
 sleep 0.3
@@ -49,11 +54,17 @@ kill -0 "$app" 2>/dev/null || { echo "dialog-e2e: Enter closed the dialog with O
 # The fault is underlined in red in the edit itself: the band of the edit (3 to 23 pixels below
 # the top of the bottom panel, which is the window's last 56 rows) holds red pixels; the red
 # frame round the formula lies above it.
+# Looked for until it is painted, for 15 s at most.
 fault_shot="${shot%.png}-fault.png"
-import -window "$window" "$fault_shot"
-height=$(identify -format '%h' "$fault_shot")
-red=$(convert "$fault_shot" -crop "x20+0+$((height - 53))" +repage \
-        -fx '(r > 0.6 && g < 0.45 && b < 0.45) ? 1 : 0' -format '%[fx:round(mean * w * h)]' info:)
+red=0
+for _ in $(seq 30); do
+  import -window "$window" "$fault_shot"
+  height=$(identify -format '%h' "$fault_shot")
+  red=$(convert "$fault_shot" -crop "x20+0+$((height - 53))" +repage \
+          -fx '(r > 0.6 && g < 0.45 && b < 0.45) ? 1 : 0' -format '%[fx:round(mean * w * h)]' info:)
+  [ "$red" -gt 0 ] && break
+  sleep 0.5
+done
 [ "$red" -gt 0 ] || { echo "dialog-e2e: no red underline in the edit ($fault_shot)"; exit 1; }
 
 xdotool type --delay 40 'cos(x)'
@@ -62,7 +73,7 @@ import -window root "$shot"
 xdotool key Return
 
 status=0
-timeout 10 tail --pid="$app" -f /dev/null || { echo "dialog-e2e: the program did not end"; exit 1; }
+timeout 30 tail --pid="$app" -f /dev/null || { echo "dialog-e2e: the program did not end"; exit 1; }
 wait "$app" || status=$?
 app=""
 [ "$status" -eq 0 ] || { echo "dialog-e2e: exit code $status"; exit 1; }
