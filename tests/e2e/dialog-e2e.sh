@@ -54,22 +54,25 @@ kill -0 "$app" 2>/dev/null || { echo "dialog-e2e: Enter closed the dialog with O
 # The fault is underlined in red in the edit itself: the band of the edit (3 to 23 pixels below
 # the top of the bottom panel, which is the window's last 56 rows) holds red pixels; the red
 # frame round the formula lies above it.
-# Looked for until it is painted, for 15 s at most.
+# Looked for until it is painted, for 15 s at most. The shots are taken and read in the work
+# folder and only then copied beside the test, so that two runs of one build (a repeated run
+# beside a full one) never read each other's.
 fault_shot="${shot%.png}-fault.png"
 red=0
 for _ in $(seq 30); do
-  import -window "$window" "$fault_shot"
-  height=$(identify -format '%h' "$fault_shot")
-  red=$(convert "$fault_shot" -crop "x20+0+$((height - 53))" +repage \
+  import -window "$window" "$work/fault.png"
+  height=$(identify -format '%h' "$work/fault.png")
+  red=$(convert "$work/fault.png" -crop "x20+0+$((height - 53))" +repage \
           -fx '(r > 0.6 && g < 0.45 && b < 0.45) ? 1 : 0' -format '%[fx:round(mean * w * h)]' info:)
   [ "$red" -gt 0 ] && break
   sleep 0.5
 done
+cp "$work/fault.png" "$fault_shot"
 [ "$red" -gt 0 ] || { echo "dialog-e2e: no red underline in the edit ($fault_shot)"; exit 1; }
 
 xdotool type --delay 40 'cos(x)'
 sleep 0.5
-import -window root "$shot"
+import -window root "$work/shot.png"
 xdotool key Return
 
 status=0
@@ -77,5 +80,6 @@ timeout 30 tail --pid="$app" -f /dev/null || { echo "dialog-e2e: the program did
 wait "$app" || status=$?
 app=""
 [ "$status" -eq 0 ] || { echo "dialog-e2e: exit code $status"; exit 1; }
-[ -s "$shot" ] || { echo "dialog-e2e: no screenshot"; exit 1; }
+[ -s "$work/shot.png" ] || { echo "dialog-e2e: no screenshot"; exit 1; }
+cp "$work/shot.png" "$shot"
 echo "dialog-e2e: ok, screenshot in $shot"
