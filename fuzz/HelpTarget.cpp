@@ -3,12 +3,12 @@
 #include "FuzzTargets.h"
 #include "QtApplication.h"
 #include "Require.h"
+#include "TableDepth.h"
 
 #include "platform/qt/Help.h"
 
 #include <QTextDocument>
 #include <QTextFrame>
-#include <QTextTable>
 
 #include <string>
 #include <string_view>
@@ -59,13 +59,6 @@ void CheckMarkup(const std::string &Markup) {
   }
   Require(Open.empty(), "elements left open");
   Require(Markup.size() <= 256 * 1024 + 4096, "more markup than the window lays out");
-}
-
-int TableDepth(QTextFrame *Frame) {
-  int Deepest = 0;
-  for (QTextFrame *Child : Frame->childFrames())
-    Deepest = std::max(Deepest, TableDepth(Child));
-  return Deepest + (qobject_cast<QTextTable *>(Frame) != nullptr ? 1 : 0);
 }
 
 } // namespace

@@ -2,9 +2,10 @@
 // on files that go beyond it.
 #include "platform/qt/Help.h"
 
+#include "TableDepth.h"
+
 #include <QTemporaryDir>
 #include <QTextFrame>
-#include <QTextTable>
 #include <QWidget>
 
 #include <fstream>
@@ -35,14 +36,6 @@ size_t Count(const std::string &Text, const std::string &Part) {
   for (size_t At = Text.find(Part); At != std::string::npos; At = Text.find(Part, At + 1))
     ++Found;
   return Found;
-}
-
-// How deep tables lie within tables in the laid-out document.
-int TableDepth(QTextFrame *Frame) {
-  int Deepest = 0;
-  for (QTextFrame *Child : Frame->childFrames())
-    Deepest = std::max(Deepest, TableDepth(Child));
-  return Deepest + (qobject_cast<QTextTable *>(Frame) != nullptr ? 1 : 0);
 }
 
 } // namespace
