@@ -76,6 +76,28 @@ TEST(HelpMarkupTest, KeepsWhatAHelpFileNeeds) {
       "<html><head><title>Help &amp; &lt;b&gt;more&lt;/b&gt;</title></head><body></body></html>");
 }
 
+// An "=" where an attribute's name belongs, then an unquoted value: the reader stepped one
+// past the value, beyond the end of the text (an out_of_range that ended the program on F1)
+// or over the tag's ">" (the text after it read as attributes and lost).
+TEST(HelpMarkupTest, AnAttributeWithoutANameEndsWithItsValue) {
+  const struct {
+    std::string Html;
+    std::string Markup;
+  } Rows[] = {
+      {"<style=x", "<html><head><title></title></head><body></body></html>"},
+      {"<title=x", "<html><head><title></title></head><body></body></html>"},
+      {"<script=", "<html><head><title></title></head><body></body></html>"},
+      {"<style =x", "<html><head><title></title></head><body></body></html>"},
+      {"<title =x>Help</title>t", "<html><head><title>Help</title></head><body>t</body></html>"},
+      {"<p =x>hello", "<html><head><title></title></head><body><p>hello</p></body></html>"},
+      {"<b = x>y", "<html><head><title></title></head><body><b>y</b></body></html>"},
+  };
+  for (const auto &Row : Rows) {
+    SCOPED_TRACE(Row.Html);
+    EXPECT_EQ(HelpMarkup(Row.Html), Row.Markup);
+  }
+}
+
 TEST(HelpMarkupTest, NestingIsLimited) {
   const std::string Tables =
       Body(Repeated("<table><tr><td>", 3000) + "deep" + Repeated("</td></tr></table>", 3000));

@@ -133,9 +133,9 @@ TTag ReadTag(std::string_view Text, size_t &Pos) {
         Value = Text.substr(ValueStart, Pos - ValueStart);
       }
     }
-    if (Name.empty())
-      ++Pos; // a stray character such as a quote
-    else
+    // An "=" without a name before it: its value was read and is dropped. Pos has moved past
+    // the "=" already, and may stand at the tag's ">" or at the end of the text.
+    if (!Name.empty())
       Tag.Attributes.emplace_back(std::move(Name), std::move(Value));
   }
   if (Pos < Text.size())
