@@ -2,6 +2,7 @@
 #include "CApi.h"
 
 #include "dialog/FmlUnit.h"
+#include "language/ITParser.h"
 
 #include <QCoreApplication>
 
@@ -32,7 +33,7 @@ extern "C" int zelmora_edit_formula(char *buffer, size_t capacity, const char *n
   return Guarded([&] {
     std::string Text(buffer);
     auto Accepted = std::make_unique<zelmora_translation>();
-    const auto MaxLen = static_cast<int32_t>(std::min<size_t>(capacity - 1, 255));
+    const auto MaxLen = static_cast<int32_t>(std::min(capacity - 1, MaxTextLength));
     if (!EditFormula(Text, MaxLen, names != nullptr ? names : "", Accepted->Value))
       return ZELMORA_CANCELLED;
     CopyText(Text, buffer, capacity); // the dialog keeps within the capacity

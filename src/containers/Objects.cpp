@@ -209,7 +209,7 @@ void TSortedPtrList::InsertAll(std::vector<void *> &NewItems) {
 PString NewPStr(std::string_view S) {
   if (S.empty())
     return nullptr;
-  const size_t Length = std::min<size_t>(S.size(), 255);
+  const size_t Length = std::min(S.size(), MaxPStrLength);
   auto *P = new unsigned char[Length + 1];
   P[0] = static_cast<unsigned char>(Length);
   std::memcpy(P + 1, S.data(), Length);

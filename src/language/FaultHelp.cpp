@@ -20,14 +20,14 @@ static void FindUnknownName(const TExprParser &Parser, TFaultHelp &Help) {
 }
 
 // Translate writes the counted arguments into each name's postfix item; the table holds the
-// count the name takes, and 255 takes any.
+// count the name takes, and ArgAnyCount takes any.
 static void FindWrongCall(const TExprParser &Parser, TFaultHelp &Help) {
   for (int32_t I = 1; I <= MaxItems && Parser.Postfix[I].Kind != tkEnd; ++I) {
     const TPostfixItem &Item = Parser.Postfix[I];
     if (Item.Kind != tkName)
       continue;
     const uint8_t Takes = NameArgCount(Item.Text.View());
-    if (Takes != 255 && Takes != Item.Arg) {
+    if (Takes != ArgAnyCount && Takes != Item.Arg) {
       Help.Name = Item.Text.Str();
       Help.ExpectedArgs = Takes;
       return;

@@ -1,6 +1,9 @@
 // The name tables: built-in names, lookups, variables, NormalizeLine.
 #include "language/FuncOper.h"
 
+#include "language/ConfigFile.h"
+#include "language/ItpTypes.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -38,7 +41,7 @@ private:
 // Looks Name up in Table; a name longer than a short string is never stored. An empty table
 // (the operator words, usually) is answered before the key is built.
 bool FindName(const TSortedPtrList *Table, std::string_view Name, int32_t &Index) {
-  if (Table == nullptr || Table->Count == 0 || Name.size() > 255)
+  if (Table == nullptr || Table->Count == 0 || Name.size() > MaxPStrLength)
     return false;
   const TKeyBuffer Key(Name);
   return Table->FindKey(Key.Key(), Index);
@@ -65,7 +68,7 @@ void TNameTable::DisposeItem(void *Item) {
 
 TNameEntry *NewNameEntry(std::string_view Name, int32_t ArgCount) {
   auto *Entry = new TNameEntry;
-  Entry->Name = NewPStr(Name.substr(0, 255));
+  Entry->Name = NewPStr(Name.substr(0, MaxPStrLength));
   Entry->ArgCount = ArgCount;
   return Entry;
 }
@@ -145,7 +148,7 @@ bool IsKnownName(std::string_view Name) { return FindNameEntry(Name) != nullptr;
 
 uint8_t NameArgCount(std::string_view Name) {
   const TNameEntry *Entry = FindNameEntry(Name);
-  return Entry == nullptr ? 255 : static_cast<uint8_t>(Entry->ArgCount & 0xFF);
+  return Entry == nullptr ? ArgUnknownName : static_cast<uint8_t>(Entry->ArgCount & 0xFF);
 }
 
 bool IsOperatorWord(std::string_view Name) {
@@ -161,8 +164,8 @@ void NormalizeLine(std::string &Line) {
   while (First < Line.size() && IsBlank(Line[First]))
     ++First;
   Line.erase(0, First);
-  if (Line.size() > 255)
-    Line.resize(255);
+  if (Line.size() > MaxLineLength)
+    Line.resize(MaxLineLength);
   while (!Line.empty() && IsBlank(Line.back()))
     Line.pop_back();
   for (char &C : Line)

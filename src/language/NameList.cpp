@@ -2,6 +2,7 @@
 #include "language/NameList.h"
 
 #include "language/FuncOper.h"
+#include "language/ItpTypes.h"
 
 #include <algorithm>
 #include <numeric>
@@ -15,7 +16,7 @@ static TNameKind KindOf(const TNameEntry &Entry, uint8_t Count) {
     return nkVariable;
   if (Count == 0)
     return nkConstant;
-  return Count == 255 ? nkAnyCount : nkFunction;
+  return Count == ArgAnyCount ? nkAnyCount : nkFunction;
 }
 
 std::vector<TNameRow> ListNames() {

@@ -75,7 +75,7 @@ TColumn ColumnOf(const TToken &Token) {
 } // namespace
 
 // A name token is an operator word, a known name with its registered count, or unknown
-// (status 6, count 255). Operator words win over names.
+// (status 6, count ArgUnknownName). Operator words win over names.
 static void ClassifyName(TToken &Token, int32_t &Status) {
   const std::string_view Name = Token.Text.View();
   if (IsOperatorWord(Name)) {
@@ -84,7 +84,7 @@ static void ClassifyName(TToken &Token, int32_t &Status) {
     Token.Arg = static_cast<uint8_t>(Entry->ArgCount & 0xFF);
   } else {
     Status = stUnknownName;
-    Token.Arg = 255;
+    Token.Arg = ArgUnknownName;
   }
 }
 
@@ -95,13 +95,13 @@ void TExprParser::Scan(std::string_view Text) {
   ResetStatus();
   TokenCount = 0;
   char Buffer[MaxFormulaLength];
-  // A text over 255 characters is refused before it is normalised: the normalisation keeps at
-  // most 255 characters after a folded sign run, and would drop the rest without a word.
+  // A text over MaxTextLength characters is refused before it is normalised: the normalisation
+  // keeps at most 255 characters after a folded sign run, and would drop the rest without a word.
   const size_t Length = Text.size() > MaxTextLength ? SIZE_MAX : NormalizeFormula(Text, Buffer);
   if (Length > MaxFormulaLength) {
     // Positions are one byte: the end position after such a text would not fit.
     Status = stTooLong;
-    ErrorPos = 255;
+    ErrorPos = MaxFormulaLength + 1;
     return;
   }
   const std::string_view Normalized(Buffer, Length);

@@ -10,7 +10,7 @@ namespace {
 constexpr int32_t MaxDepth = 20;
 
 struct TNameLevel {
-  uint8_t Registered = 0; ///< The count registered for the name (255: any).
+  uint8_t Registered = 0; ///< The count registered for the name, or ArgAnyCount.
   uint8_t Counted = 0;    ///< Arguments counted so far.
   uint8_t NameIndex = 0;  ///< Where the name's item stands in Postfix.
 };
@@ -82,7 +82,7 @@ void TTranslation::PopToOutput() {
 }
 
 // A call end with Count; the name's item gets the count; a count other than the registered one
-// is status 14 unless the name takes any (255).
+// is status 14 unless the name takes any (ArgAnyCount).
 void TTranslation::CloseLevel(uint8_t Count) {
   const TNameLevel &Level = Levels[Depth];
   if (Out <= MaxItems) {
@@ -93,7 +93,7 @@ void TTranslation::CloseLevel(uint8_t Count) {
   }
   if (Level.NameIndex >= 1 && Level.NameIndex <= MaxItems)
     Parser.Postfix[Level.NameIndex].Arg = Count;
-  if (Level.Registered != 255 && Level.Registered != Count)
+  if (Level.Registered != ArgAnyCount && Level.Registered != Count)
     Parser.Status = stWrongArgCount;
   if (Depth > 0)
     --Depth;

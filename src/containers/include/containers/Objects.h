@@ -123,7 +123,11 @@ public:
 /// The empty string is nil.
 using PString = unsigned char *;
 
-/// A new owned copy of \p S (at most its first 255 characters); nil for the empty string.
+/// The most characters an owned short string holds: its length is one byte.
+inline constexpr size_t MaxPStrLength = 255;
+
+/// A new owned copy of \p S (at most its first MaxPStrLength characters); nil for the empty
+/// string.
 [[nodiscard]] PString NewPStr(std::string_view S);
 /// Frees a block made by NewPStr; nil is ignored.
 void DisposePStr(PString P);

@@ -68,7 +68,7 @@ bool AddOperatorWord(std::string_view Word);
 [[nodiscard]] const TNameEntry *FindNameEntry(std::string_view Name);
 /// Whether NameTable holds \p Name byte for byte; false while not loaded.
 [[nodiscard]] bool IsKnownName(std::string_view Name);
-/// The low 8 bits of \p Name's ArgCount; 255 when absent or not loaded.
+/// The low 8 bits of \p Name's ArgCount; ArgUnknownName when absent or not loaded.
 [[nodiscard]] uint8_t NameArgCount(std::string_view Name);
 /// Whether OperatorTable holds \p Name byte for byte; false while not loaded.
 [[nodiscard]] bool IsOperatorWord(std::string_view Name);

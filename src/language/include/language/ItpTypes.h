@@ -43,6 +43,13 @@ enum TTokenKind : uint8_t {
 /// The longest name or number text.
 inline constexpr size_t MaxTokenText = 10;
 
+/// The argument count of a name that takes any number of arguments: a configured count of 255.
+/// Translate checks no count against it.
+inline constexpr uint8_t ArgAnyCount = 255;
+/// The argument count Scan gives a name that no table holds. It is ArgAnyCount, so that an
+/// unknown name's status 6 is never joined by a 14 for its call.
+inline constexpr uint8_t ArgUnknownName = ArgAnyCount;
+
 /// One token as read from the normalised text, or one postfix item.
 struct TToken {
   ShortString<MaxTokenText> Text; ///< The token's characters; empty for the end token.
