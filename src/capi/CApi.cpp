@@ -29,6 +29,17 @@ namespace {
 
 std::string_view OrEmpty(const char *Text) { return Text != nullptr ? Text : ""; }
 
+/// Runs an evaluation and returns its status. Evaluating allocates nothing and throws nothing
+/// itself, so an exception can only come from a host function: it ends the evaluation there.
+template <typename TBody> int HostGuarded(TBody &&Body) noexcept {
+  try {
+    Body();
+    return ZELMORA_OK;
+  } catch (...) {
+    return ZELMORA_ERROR_HOST_FUNCTION;
+  }
+}
+
 } // namespace
 
 extern "C" {
@@ -55,6 +66,8 @@ const char *zelmora_status_text(int status) {
     return "out of memory";
   case ZELMORA_ERROR_INTERNAL:
     return "internal error";
+  case ZELMORA_ERROR_HOST_FUNCTION:
+    return "a host function threw an exception";
   default:
     return "unknown status";
   }
@@ -190,8 +203,13 @@ int zelmora_evaluate(const zelmora_program *program, const double *values, size_
       count < static_cast<size_t>(program->Value.VariableCount) ||
       (values == nullptr && program->Value.VariableCount > 0))
     return ZELMORA_ERROR_ARGUMENT;
-  const TEvalResult Result =
-      Evaluate(program->Value, std::span<const double>(values, values != nullptr ? count : 0));
+  TEvalResult Result;
+  if (const int Status = HostGuarded([&] {
+        Result = Evaluate(program->Value,
+                          std::span<const double>(values, values != nullptr ? count : 0));
+      });
+      Status != ZELMORA_OK)
+    return Status;
   *result = Result.Value;
   if (info != nullptr)
     *info = {Result.NonFinite ? 1 : 0, Result.Element, Result.Pos};
@@ -205,10 +223,15 @@ int zelmora_evaluate_many(const zelmora_program *program, const double *const *c
       column_count < static_cast<size_t>(program->Value.VariableCount) ||
       (columns == nullptr && column_count > 0))
     return ZELMORA_ERROR_ARGUMENT;
-  const TManyResult Result =
-      EvaluateMany(program->Value,
-                   std::span<const double *const>(columns, columns != nullptr ? column_count : 0),
-                   points, std::span<double>(results, results != nullptr ? points : 0));
+  TManyResult Result;
+  if (const int Status = HostGuarded([&] {
+        Result = EvaluateMany(
+            program->Value,
+            std::span<const double *const>(columns, columns != nullptr ? column_count : 0), points,
+            std::span<double>(results, results != nullptr ? points : 0));
+      });
+      Status != ZELMORA_OK)
+    return Status;
   if (!Result.Valid)
     return ZELMORA_ERROR_ARGUMENT; // a NULL column
   if (info != nullptr)

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,28 @@ double Twice(const double *Args, int32_t, void *Context) {
   ++*static_cast<int *>(Context);
   return 2 * Args[0];
 }
+
+// A configuration file of this process's own: runs at once (other builds' included) share the
+// folder. Removed with the object.
+class TConfigFile {
+public:
+  explicit TConfigFile(const char *Text)
+      : FPath(testing::TempDir() + "capi-formula-" + std::to_string(getpid()) + ".cfg") {
+    FILE *File = std::fopen(FPath.c_str(), "w");
+    EXPECT_NE(File, nullptr);
+    if (File != nullptr) {
+      std::fputs(Text, File);
+      std::fclose(File);
+    }
+  }
+  TConfigFile(const TConfigFile &) = delete;
+  TConfigFile &operator=(const TConfigFile &) = delete;
+  ~TConfigFile() { std::remove(FPath.c_str()); }
+  [[nodiscard]] const char *Path() const { return FPath.c_str(); }
+
+private:
+  std::string FPath;
+};
 
 } // namespace
 
@@ -208,17 +231,9 @@ TEST(CApiTest, EvaluatesWithHostFunctionsAndReportsNonFiniteSteps) {
 }
 
 TEST(CApiTest, HostFunctionsOfTheConfigurationFile) {
-  // A file of this process's own: runs at once (other builds' included) share the folder.
-  const std::string Config =
-      testing::TempDir() + "capi-formula-" + std::to_string(getpid()) + ".cfg";
-  {
-    FILE *File = std::fopen(Config.c_str(), "w");
-    ASSERT_NE(File, nullptr);
-    std::fputs("[FUNCTIONS]\nTWICE 1\n[OPERATORS]\nTIMES\n", File);
-    std::fclose(File);
-  }
+  const TConfigFile Config("[FUNCTIONS]\nTWICE 1\n[OPERATORS]\nTIMES\n");
   zelmora_translation *T = nullptr;
-  const int Translated = zelmora_translate("twice(x) times 3", "X", Config.c_str(), &T);
+  const int Translated = zelmora_translate("twice(x) times 3", "X", Config.Path(), &T);
   const TTranslationPtr KeptT(T); // a failed translation is made too, and must be freed
   ASSERT_EQ(Translated, ZELMORA_OK);
   zelmora_bindings *B = nullptr;
@@ -241,5 +256,57 @@ TEST(CApiTest, HostFunctionsOfTheConfigurationFile) {
   ASSERT_EQ(zelmora_evaluate(Program.get(), &X, 1, &Result, nullptr), ZELMORA_OK);
   EXPECT_EQ(Result, 30);
   EXPECT_EQ(Calls, 1);
-  std::remove(Config.c_str());
+}
+
+// Evaluating may call the interface again from a host function; a host function that throws
+// ends the evaluation with a status, whatever it throws.
+TEST(CApiTest, AHostFunctionsExceptionIsAStatusAndItMayReenter) {
+  const TConfigFile Config("[FUNCTIONS]\nHOST 1\n");
+  zelmora_translation *T = nullptr;
+  ASSERT_EQ(zelmora_translate("host(x)+1", "X", Config.Path(), &T), ZELMORA_OK);
+  const TTranslationPtr KeptT(T);
+  const TProgramPtr Inner = Compiled("x*10");
+  const struct {
+    const char *Name;
+    zelmora_function Function;
+    int Status;
+    double Result; ///< At X = 2, when Status is ZELMORA_OK.
+  } Rows[] = {
+      {"throws a standard exception",
+       [](const double *, int32_t, void *) -> double { throw std::runtime_error("host fault"); },
+       ZELMORA_ERROR_HOST_FUNCTION, 0},
+      {"throws something else", [](const double *, int32_t, void *) -> double { throw 42; },
+       ZELMORA_ERROR_HOST_FUNCTION, 0},
+      {"evaluates another program",
+       [](const double *Args, int32_t, void *Context) {
+         double Value = 0;
+         zelmora_evaluate(static_cast<const zelmora_program *>(Context), Args, 1, &Value, nullptr);
+         return Value;
+       },
+       ZELMORA_OK, 21},
+  };
+  for (const auto &Row : Rows) {
+    SCOPED_TRACE(Row.Name);
+    zelmora_bindings *B = nullptr;
+    ASSERT_EQ(zelmora_bindings_new(&B), ZELMORA_OK);
+    const TBindingsPtr KeptB(B);
+    ASSERT_EQ(zelmora_bind_variables(B, "X"), ZELMORA_OK);
+    ASSERT_EQ(zelmora_bind_function(B, "HOST", 1, Row.Function, Inner.get()), ZELMORA_OK);
+    zelmora_program *P = nullptr;
+    ASSERT_EQ(zelmora_compile(T, B, &P, nullptr, 0), ZELMORA_OK);
+    const TProgramPtr Program(P);
+    double X = 2, Result = 0;
+    EXPECT_EQ(zelmora_evaluate(P, &X, 1, &Result, nullptr), Row.Status);
+    EXPECT_EQ(Result, Row.Result);
+    std::vector<double> Xs(100, 2), Results(100);
+    const double *Columns[] = {Xs.data()};
+    EXPECT_EQ(
+        zelmora_evaluate_many(P, Columns, 1, Xs.size(), Results.data(), Results.size(), nullptr),
+        Row.Status);
+    if (Row.Status == ZELMORA_OK) {
+      EXPECT_EQ(Results.back(), Row.Result);
+    }
+  }
+  EXPECT_STREQ(zelmora_status_text(ZELMORA_ERROR_HOST_FUNCTION),
+               "a host function threw an exception");
 }

@@ -17,6 +17,13 @@
  * the NUL included, and a buffer too small gets ZELMORA_ERROR_BUFFER and as much of the text
  * as fits, NUL-terminated.
  *
+ * Host functions: a function bound with zelmora_bind_function or zelmora_bind_operator runs
+ * inside zelmora_evaluate and zelmora_evaluate_many, on the caller's thread. It may call this
+ * interface again, zelmora_evaluate of the same program included. A C++ exception it throws
+ * ends the evaluation and is reported as ZELMORA_ERROR_HOST_FUNCTION; nothing was written to
+ * *result or *info then, and results may hold some points' values. Leaving it by longjmp or
+ * the like is not supported: the library's state past that is undefined.
+ *
  * Threads: the dialog and the translation use process-wide name tables, so call
  * zelmora_edit_formula and zelmora_translate from one thread at a time. Evaluating compiled
  * programs may run on any threads at once, as long as the host's functions allow it.
@@ -40,14 +47,15 @@ extern "C" {
 /* What a call gives back. */
 typedef enum zelmora_status {
   ZELMORA_OK = 0,
-  ZELMORA_CANCELLED = 1,          /* the dialog was closed without OK */
-  ZELMORA_ERROR_ARGUMENT = -1,    /* a NULL argument, or a size or index out of range */
-  ZELMORA_ERROR_TRANSLATION = -2, /* the translation has a message: its status is not 0 */
-  ZELMORA_ERROR_COMPILE = -3,     /* '1.2.3', an unbound name or operator word, ... */
-  ZELMORA_ERROR_BUFFER = -4,      /* the caller's buffer is too small for the text */
-  ZELMORA_ERROR_NO_DIALOG = -5,   /* built without the dialog, or no display to show it on */
-  ZELMORA_ERROR_MEMORY = -6,      /* out of memory */
-  ZELMORA_ERROR_INTERNAL = -7     /* a fault of the library itself */
+  ZELMORA_CANCELLED = 1,           /* the dialog was closed without OK */
+  ZELMORA_ERROR_ARGUMENT = -1,     /* a NULL argument, or a size or index out of range */
+  ZELMORA_ERROR_TRANSLATION = -2,  /* the translation has a message: its status is not 0 */
+  ZELMORA_ERROR_COMPILE = -3,      /* '1.2.3', an unbound name or operator word, ... */
+  ZELMORA_ERROR_BUFFER = -4,       /* the caller's buffer is too small for the text */
+  ZELMORA_ERROR_NO_DIALOG = -5,    /* built without the dialog, or no display to show it on */
+  ZELMORA_ERROR_MEMORY = -6,       /* out of memory */
+  ZELMORA_ERROR_INTERNAL = -7,     /* a fault of the library itself */
+  ZELMORA_ERROR_HOST_FUNCTION = -8 /* a host function threw an exception */
 } zelmora_status;
 
 /* Postfix item kinds, as in zelmora_item.kind. */
@@ -149,12 +157,14 @@ ZELMORA_API int zelmora_compile(const zelmora_translation *translation,
 ZELMORA_API int zelmora_program_variable_count(const zelmora_program *program, size_t *count);
 /* Evaluates program with values[slot] for each variable (count of them, at least the
  * program's variable count) into *result. info may be NULL. Division by zero and the like are
- * no error: *result is then +-inf or NaN, and info says where it came from. */
+ * no error: *result is then +-inf or NaN, and info says where it came from. A host function
+ * that throws gives ZELMORA_ERROR_HOST_FUNCTION. */
 ZELMORA_API int zelmora_evaluate(const zelmora_program *program, const double *values, size_t count,
                                  double *result, zelmora_eval_info *info);
 /* Evaluates program at points points: point i takes columns[slot][i] for each variable
  * (column_count columns, at least the variable count) and its result goes to results[i]
- * (results_capacity values, at least points). info may be NULL. */
+ * (results_capacity values, at least points). info may be NULL. A host function that throws
+ * gives ZELMORA_ERROR_HOST_FUNCTION. */
 ZELMORA_API int zelmora_evaluate_many(const zelmora_program *program, const double *const *columns,
                                       size_t column_count, size_t points, double *results,
                                       size_t results_capacity, zelmora_many_info *info);

@@ -14,8 +14,9 @@
 namespace zelmora {
 
 /// A host function or operator word. \p Args[0 .. Count - 1] are its arguments in the order
-/// written (for an operator word, the left operand first). It must not throw; it may return
-/// any double, ±inf and NaN included.
+/// written (for an operator word, the left operand first). It may return any double, ±inf and
+/// NaN included. An exception it throws passes out of Evaluate and EvaluateMany, which hold
+/// nothing to release.
 using THostFunction = double (*)(const double *Args, int32_t Count, void *Context);
 
 /// The argument count of a host function that takes any number of arguments.
