@@ -1,9 +1,12 @@
-// The evaluator against the peer parser on the same formulas, in alternating rounds: compile
-// and first value, steady evaluation, and evaluation over a million points.
+// The evaluator against the peer parser and against the same formulas written by hand in C++,
+// in alternating rounds: compile and first value, steady evaluation, and evaluation over a
+// million points.
 //
-// Every round times both sides back to back and gives a ratio, as the translator's benchmark
-// does; the figures are medians over the rounds. Both sides must give the same values.
+// Every round times all sides back to back and gives their ratios, as the translator's
+// benchmark does; the figures are medians over the rounds. All sides must give the same
+// values, and the hand-written ones the evaluator's bit for bit.
 #include "Formulas.h"
+#include "HandWritten.h"
 #include "HeapCounter.h"
 #include "RunBenchmarks.h"
 #include "Timing.h"
@@ -15,7 +18,9 @@
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -66,12 +71,35 @@ bool SameResults(double Ours, double Theirs) {
   return std::fabs(Ours - Theirs) <= 1e-12 * std::fmax(1, std::fabs(Theirs));
 }
 
+bool SameBits(double Ours, double Hand) {
+  return std::bit_cast<uint64_t>(Ours) == std::bit_cast<uint64_t>(Hand);
+}
+
+/// A formula of the benchmark and its hand-written forms (HandWritten.h).
+struct TFormula {
+  const std::string &Text;
+  double (*One)(double X);
+  void (*Many)(const double *Xs, double *Results, size_t Count);
+};
+
+const TFormula Test{TestFormula, HandTestFormula, HandTestFormulaMany};
+const TFormula Long{EvalLongFormula, HandLongFormula, HandLongFormulaMany};
+
 /// Records the medians of a run of rounds.
 void Report(benchmark::State &State, const std::vector<double> &Ours,
             const std::vector<double> &Theirs, const std::vector<double> &Ratios) {
   State.counters["zelmora_us"] = Median(Ours);
   State.counters["peer_us"] = Median(Theirs);
   State.counters["ratio"] = Median(Ratios);
+}
+
+/// Records the hand-written side's median time (in the unit of the other sides) and the
+/// evaluator's and the peer's times as multiples of it.
+void ReportHand(benchmark::State &State, const std::vector<double> &Hand,
+                const std::vector<double> &OursToHand, const std::vector<double> &PeerToHand) {
+  State.counters["hand_us"] = Median(Hand);
+  State.counters["hand_ratio"] = Median(OursToHand);
+  State.counters["peer_hand_ratio"] = Median(PeerToHand);
 }
 
 } // namespace
@@ -109,21 +137,28 @@ static void CompileFirstEval(benchmark::State &State, const std::string &Formula
   State.counters["allocs"] = static_cast<double>(AllocationsOf([&] { Ours(); }));
 }
 
-/// Evaluate of a compiled program against Eval of a parsed expression, at changing X.
-static void SteadyEval(benchmark::State &State, const std::string &Formula) {
-  const TProgram Program = ProgramOf(Formula);
-  TPeer Peer(Formula);
+/// Evaluate of a compiled program against Eval of a parsed expression and against the
+/// hand-written function, at changing X.
+static void SteadyEval(benchmark::State &State, const TFormula &Formula) {
+  const TProgram Program = ProgramOf(Formula.Text);
+  TPeer Peer(Formula.Text);
   double X[] = {TestX};
-  if (Program.Code.empty() || !SameResults(Evaluate(Program, X).Value, Peer.Eval())) {
-    State.SkipWithError("no program, or the two disagree");
+  if (Program.Code.empty() || !SameResults(Evaluate(Program, X).Value, Peer.Eval()) ||
+      !SameBits(Evaluate(Program, X).Value, Formula.One(TestX))) {
+    State.SkipWithError("no program, or the sides disagree");
     return;
   }
-  std::vector<double> Mine, Theirs, Ratios;
+  std::vector<double> Mine, Theirs, Ratios, Hand, HandRatios, PeerHandRatios;
   for (auto _ : State) {
     X[0] = TestX;
     Mine.push_back(MicrosPerCall(20000, [&] {
       benchmark::DoNotOptimize(Evaluate(Program, X));
       X[0] += 1e-6;
+    }));
+    double HandX = TestX;
+    Hand.push_back(MicrosPerCall(20000, [&] {
+      benchmark::DoNotOptimize(Formula.One(HandX));
+      HandX += 1e-6;
     }));
     Peer.X = TestX;
     Theirs.push_back(MicrosPerCall(20000, [&] {
@@ -131,45 +166,58 @@ static void SteadyEval(benchmark::State &State, const std::string &Formula) {
       Peer.X += 1e-6;
     }));
     Ratios.push_back(Theirs.back() / Mine.back());
+    HandRatios.push_back(Mine.back() / Hand.back());
+    PeerHandRatios.push_back(Theirs.back() / Hand.back());
   }
   Report(State, Mine, Theirs, Ratios);
+  ReportHand(State, Hand, HandRatios, PeerHandRatios);
   State.counters["allocs"] =
       static_cast<double>(AllocationsOf([&] { benchmark::DoNotOptimize(Evaluate(Program, X)); }));
 }
 
-/// EvaluateMany over a million points against the peer's bulk Eval; the figures are per point.
-static void ManyPoints(benchmark::State &State, const std::string &Formula) {
+/// EvaluateMany over a million points against the peer's bulk Eval and the hand-written loop;
+/// the figures are per point.
+static void ManyPoints(benchmark::State &State, const TFormula &Formula) {
   constexpr int Points = 1000000;
-  const TProgram Program = ProgramOf(Formula);
-  TPeer Peer(Formula);
+  const TProgram Program = ProgramOf(Formula.Text);
+  TPeer Peer(Formula.Text);
   std::vector<double> Xs(Points);
   for (int I = 0; I < Points; ++I)
     Xs[I] = 0.5 + 2.0 * I / Points;
-  std::vector<double> Ours(Points), Theirs(Points);
+  std::vector<double> Ours(Points), Theirs(Points), ByHand(Points);
   const double *Columns[] = {Xs.data()};
   const auto RunOurs = [&] { EvaluateMany(Program, Columns, Points, Ours); };
+  const auto RunHand = [&] { Formula.Many(Xs.data(), ByHand.data(), Points); };
   const auto RunTheirs = [&] { Peer.EvalMany(Xs.data(), Theirs.data(), Points); };
   RunOurs();
+  RunHand();
   RunTheirs();
   for (int I = 0; I < Points; I += 997)
-    if (!SameResults(Ours[I], Theirs[I])) {
-      State.SkipWithError("the two disagree");
+    if (!SameResults(Ours[I], Theirs[I]) || !SameBits(Ours[I], ByHand[I])) {
+      State.SkipWithError("the sides disagree");
       return;
     }
-  std::vector<double> Mine, Peers, Ratios;
+  std::vector<double> Mine, Peers, Ratios, Hand, HandRatios, PeerHandRatios;
   for (auto _ : State) {
     Mine.push_back(MicrosPerCall(1, RunOurs) * 1000 / Points);
+    Hand.push_back(MicrosPerCall(1, RunHand) * 1000 / Points);
     Peers.push_back(MicrosPerCall(1, RunTheirs) * 1000 / Points);
     Ratios.push_back(Peers.back() / Mine.back());
+    HandRatios.push_back(Mine.back() / Hand.back());
+    PeerHandRatios.push_back(Peers.back() / Hand.back());
   }
   State.counters["zelmora_ns_per_point"] = Median(Mine);
   State.counters["peer_ns_per_point"] = Median(Peers);
   State.counters["ratio"] = Median(Ratios);
+  State.counters["hand_ns_per_point"] = Median(Hand);
+  State.counters["hand_ratio"] = Median(HandRatios);
+  State.counters["peer_hand_ratio"] = Median(PeerHandRatios);
 }
 
 BENCHMARK_CAPTURE(CompileFirstEval, test_formula, TestFormula);
-BENCHMARK_CAPTURE(SteadyEval, test_formula, TestFormula);
-BENCHMARK_CAPTURE(SteadyEval, tokens_58, EvalLongFormula);
-BENCHMARK_CAPTURE(ManyPoints, test_formula, TestFormula)->Iterations(5);
+BENCHMARK_CAPTURE(SteadyEval, test_formula, Test);
+BENCHMARK_CAPTURE(SteadyEval, tokens_58, Long);
+BENCHMARK_CAPTURE(ManyPoints, test_formula, Test)->Iterations(5);
+BENCHMARK_CAPTURE(ManyPoints, tokens_58, Long)->Iterations(5);
 
 int main(int Argc, char **Argv) { return RunBenchmarks(Argc, Argv); }
