@@ -3,39 +3,22 @@
 //
 // The exporters (LaTeX, MathML, speech) read the tree the builder made, never the formula text,
 // so that what leaves the program is what the paint box draws: the same parentheses, fractions
-// and signs. They read the kinds and texts only, not the geometry.
+// and signs. They read the kinds and texts only, not the geometry, and the shape of each group
+// from its element class (CallPartsOf, OperandsOf, ArgumentOf).
 #ifndef ZELMORA_EXPORT_EXPORTTREE_H
 #define ZELMORA_EXPORT_EXPORTTREE_H
 
+#include "typeset/CallElement.h"
 #include "typeset/GrafRepr.h"
+#include "typeset/OperationElement.h"
+#include "typeset/TextElements.h"
 
 #include <string_view>
 
 namespace zelmora {
 
-/// Whether \p E is the ", " between two arguments (kind ekNumber, as a number).
-[[nodiscard]] bool IsSeparator(const TElement &E);
-
 /// The operator a sign element shows: its text without the blanks around it.
 [[nodiscard]] std::string_view OperatorOfSign(const TElement &Sign);
-
-/// The child at \p Index, or nil when \p E has no such child.
-[[nodiscard]] const TElement *ChildOrNil(const TElement &E, int32_t Index);
-
-/// The parts of an operation: the left operand (nil for a unary one) and the right operand
-/// (the only one of a unary operation). The sign between them is the operation's own text.
-struct TOperands {
-  const TElement *Left = nullptr;
-  const TElement *Right = nullptr;
-};
-[[nodiscard]] TOperands OperandsOf(const TElement &Operation);
-
-/// The parts of a call: the name element and the argument list (nil for a name used alone).
-struct TCallParts {
-  const TElement *Name = nullptr;
-  const TElement *Args = nullptr;
-};
-[[nodiscard]] TCallParts PartsOf(const TElement &Call);
 
 /// Calls the member of \p Walker for the kind of \p E: Number, Separator, Name, FunctionName
 /// (a function name, root sign, bars or raised 2 outside a call, which the builder never
@@ -59,7 +42,7 @@ template <class TWalker> void VisitKind(const TElement &E, TWalker &Walker) {
   case ekUnary:
     return Walker.Operation(E, OperandsOf(E));
   case ekCall:
-    return Walker.Call(E, PartsOf(E));
+    return Walker.Call(E, CallPartsOf(E));
   case ekArgList:
     return Walker.ArgList(E);
   default: // ekSpace and the unused codes: no element of the builder carries them

@@ -6,6 +6,7 @@
 
 #include "language/ItpUtils.h"
 #include "platform/Windows1251.h"
+#include "typeset/ArgListElement.h"
 #include "typeset/OperationElement.h"
 
 #include <array>
@@ -111,7 +112,8 @@ bool IsSimple(const TElement *E);
 // One simple argument; the parentheses of a function's arguments are its own, those of SQR's
 // are not.
 bool IsSimpleArgument(const TElement &Args, bool OwnParentheses) {
-  return Args.Count == 1 && IsSimple(Args.Child(0)) && (OwnParentheses || !Args.Bracketed);
+  return ArgumentCount(Args) == 1 && IsSimple(ArgumentOf(Args, 0)) &&
+         (OwnParentheses || !Args.Bracketed);
 }
 
 // A single number, name or call of one such argument: spoken without a closing word.
@@ -122,7 +124,7 @@ bool IsSimple(const TElement *E) {
     return !IsSeparator(*E);
   if (E->Kind != ekCall)
     return false;
-  const TCallParts Parts = PartsOf(*E);
+  const TCallParts Parts = CallPartsOf(*E);
   return Parts.Args == nullptr ||
          IsSimpleArgument(*Parts.Args, Parts.Name == nullptr || Parts.Name->Kind != ekSquare);
 }
@@ -191,7 +193,7 @@ public:
       return Special(*Parts.Name, Parts.Args);
     Walk(Parts.Name, FCase);
     Out += " от";
-    Arguments(*Parts.Args, Parts.Args->Count > 1 ? "конец аргументов" : "конец аргумента");
+    Arguments(*Parts.Args, ArgumentCount(*Parts.Args) > 1 ? "конец аргументов" : "конец аргумента");
   }
 
   void ArgList(const TElement &E) {
@@ -219,7 +221,7 @@ private:
   void Arguments(const TElement &Args, std::string_view End) {
     if (IsSimpleArgument(Args, true)) {
       Out += ' ';
-      Walk(Args.Child(0), caGenitive);
+      Walk(ArgumentOf(Args, 0), caGenitive);
       return;
     }
     Out += ": ";

@@ -29,6 +29,15 @@ TArgListElement::TArgListElement(int32_t N, TElement &Source) {
 
 void TArgListElement::Done() { TElement::Done(); }
 
+// The constructor's shape: the arguments at the even places, a separator between each two.
+int32_t ArgumentCount(const TElement &List) {
+  return List.Kind == ekArgList ? (List.Count + 1) / 2 : 0;
+}
+
+const TElement *ArgumentOf(const TElement &List, int32_t Index) {
+  return Index >= 0 && Index < ArgumentCount(List) ? List.ChildOrNil(2 * Index) : nullptr;
+}
+
 // Places the argument after the others with its text line on the common one. An argument
 // whose text line lies lower than the common one moves all earlier ones down; the list is
 // as high as the lowest bottom edge, [in, out] Bottom, so that no argument sticks out.

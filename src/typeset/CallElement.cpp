@@ -1,6 +1,8 @@
 // TCallElement: placing the name and the argument list for each kind of name.
 #include "typeset/CallElement.h"
 
+#include "typeset/ArgListElement.h"
+
 #include "language/ItpUtils.h"
 
 namespace zelmora {
@@ -12,8 +14,20 @@ static bool SquareNeedsParentheses(const TElement &Argument) {
     return false;
   if (Argument.Kind != ekCall)
     return true;
-  const int32_t First = Argument.Child(0)->Kind;
-  return First != ekAbs && First != ekRoot;
+  const TElement *Name = CallPartsOf(Argument).Name;
+  return Name == nullptr || (Name->Kind != ekAbs && Name->Kind != ekRoot);
+}
+
+// The constructor's shape: the name, then the argument list when there are arguments.
+TCallParts CallPartsOf(const TElement &Call) {
+  if (Call.Kind != ekCall)
+    return {};
+  return {Call.ChildOrNil(0), Call.ChildOrNil(1)};
+}
+
+int32_t CallArgumentCount(const TElement &Call) {
+  const TElement *Args = CallPartsOf(Call).Args;
+  return Args == nullptr ? 0 : ArgumentCount(*Args);
 }
 
 TCallElement::TCallElement(TElement *Name, TElement *Args) {

@@ -2,6 +2,8 @@
 // typed around it.
 #include "typeset/ElementSpans.h"
 
+#include "typeset/CallElement.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -48,9 +50,10 @@ private:
   // separators get the commas that counted for it, in order: those between its parentheses,
   // plain parentheses inside included, but not those of a call inside it.
   TTextSpan SpanList(TElement &List) const {
-    if (List.Parent == nullptr || List.Parent->Count == 0 || List.Parent->Child(0)->Span.Empty())
+    const TElement *Name = List.Parent != nullptr ? CallPartsOf(*List.Parent).Name : nullptr;
+    if (Name == nullptr || Name->Span.Empty())
       return {};
-    const int32_t Open = FTokens.IndexAt(List.Parent->Child(0)->Span.Last) + 1;
+    const int32_t Open = FTokens.IndexAt(Name->Span.Last) + 1;
     const int32_t Close = FTokens.Partner(Open);
     if (!FTokens.Is(Open, "(") || Close < 0)
       return {};

@@ -13,6 +13,15 @@ TOperationElement::TOperationElement(std::string_view S, bool Unary) {
 
 void TOperationElement::Done() { TElement::Done(); }
 
+// The builder's shape: binary: left operand, sign, right operand; unary: sign, operand.
+TOperands OperandsOf(const TElement &Operation) {
+  if (Operation.Kind == ekUnary)
+    return {nullptr, Operation.ChildOrNil(1)};
+  if (Operation.Kind == ekBinary)
+    return {Operation.ChildOrNil(0), Operation.ChildOrNil(2)};
+  return {};
+}
+
 bool IsFraction(const TElement &E) { return E.Kind == ekBinary && E.Text == "/"; }
 
 void TOperationElement::ArrangeUnary(TElement &Sign, TElement &Operand) {

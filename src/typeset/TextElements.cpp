@@ -28,4 +28,6 @@ TSeparatorElement::TSeparatorElement() {
 
 void TSeparatorElement::Done() { TElement::Done(); }
 
+bool IsSeparator(const TElement &E) { return dynamic_cast<const TSeparatorElement *>(&E); }
+
 } // namespace zelmora

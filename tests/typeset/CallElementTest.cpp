@@ -1,9 +1,13 @@
 // Tests of calls: ordinary functions, the root sign, the bars, the raised 2, bare names.
+#include "typeset/CallElement.h"
+#include "typeset/ArgListElement.h"
 #include "typeset/BuiltTree.h"
 #include "typeset/DrawLog.h"
 #include "typeset/TreeBuilder.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace zelmora;
 
@@ -102,4 +106,45 @@ TEST(CallElementTest, DrawsAnOrdinaryCallWithItsParentheses) {
             (std::vector<std::string>{"text 0,0 SIN 2", "open 3,0 h1 t0", "text 4,0 X 7",
                                       "close 5,0 h1 t0", "text 1,0 2 14", "text 0,0 X 7"}));
   Root.Done();
+}
+
+// What the exporters and the dialog read of a call: its name, its arguments in order (not the
+// separators between them) and their count; nothing of an element that is no call.
+TEST(CallElementTest, PartsAndArguments) {
+  struct TCase {
+    const char *Postfix;
+    const char *Name;
+    std::vector<const char *> Arguments;
+  } const Cases[] = {
+      {"PI )0", "PI", {}},
+      {"SIN:1 X )0 )1", "SIN", {"X"}},
+      {"F:3 1 X )0 Y )0 + 2 )3", "F", {"1", "X + Y", "2"}},
+      {"SQR:1 X )0 1 + )1", "2", {"X + 1"}}, // SQR's name element is the raised 2
+  };
+  for (const TCase &Case : Cases) {
+    SCOPED_TRACE(Case.Postfix);
+    const TBuiltTree Tree(Case.Postfix);
+    const TElement &Call = Tree.At("");
+    const TCallParts Parts = CallPartsOf(Call);
+    ASSERT_NE(Parts.Name, nullptr);
+    EXPECT_EQ(Parts.Name->Text, Case.Name);
+    const auto Count = static_cast<int32_t>(Case.Arguments.size());
+    EXPECT_EQ(CallArgumentCount(Call), Count);
+    EXPECT_EQ(Parts.Args == nullptr, Count == 0);
+    for (int32_t I = 0; I < Count; ++I) {
+      const TElement *Argument = ArgumentOf(*Parts.Args, I);
+      ASSERT_NE(Argument, nullptr);
+      EXPECT_EQ(Flatten(*Argument), Case.Arguments[static_cast<size_t>(I)]);
+    }
+    if (Parts.Args != nullptr) {
+      EXPECT_EQ(ArgumentCount(*Parts.Args), Count);
+      EXPECT_EQ(ArgumentOf(*Parts.Args, Count), nullptr);
+      EXPECT_EQ(ArgumentOf(*Parts.Args, -1), nullptr);
+    }
+  }
+  const TBuiltTree Sum("1 2 +");
+  EXPECT_EQ(CallPartsOf(Sum.At("")).Name, nullptr) << "an operation is no call";
+  EXPECT_EQ(CallArgumentCount(Sum.At("")), 0);
+  EXPECT_EQ(ArgumentCount(Sum.At("")), 0) << "nor an argument list";
+  EXPECT_EQ(ArgumentOf(Sum.At(""), 0), nullptr);
 }

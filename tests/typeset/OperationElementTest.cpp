@@ -70,3 +70,31 @@ TEST(OperationElementTest, KindsPrioritiesAndSigns) {
     EXPECT_EQ(Sign.Kind, Case.SignKind);
   }
 }
+
+TEST(OperationElementTest, Operands) {
+  struct TCase {
+    const char *Postfix;
+    const char *Left; ///< nil: no left operand
+    const char *Right;
+  } const Cases[] = {
+      {"1 u-", nullptr, "1"},
+      {"1 2 +", "1", "2"},
+      {"X )0 1 + 2 /", "X + 1", "2"},
+      {"1 X )0 u- *", "1", "-X"},
+  };
+  for (const TCase &Case : Cases) {
+    SCOPED_TRACE(Case.Postfix);
+    const TBuiltTree Tree(Case.Postfix);
+    const TOperands Operands = OperandsOf(Tree.At(""));
+    ASSERT_EQ(Operands.Left == nullptr, Case.Left == nullptr);
+    if (Case.Left != nullptr) {
+      EXPECT_EQ(Flatten(*Operands.Left), Case.Left);
+    }
+    ASSERT_NE(Operands.Right, nullptr);
+    EXPECT_EQ(Flatten(*Operands.Right), Case.Right);
+  }
+  const TBuiltTree Call("SIN:1 X )0 )1");
+  const TOperands None = OperandsOf(Call.At(""));
+  EXPECT_EQ(None.Left, nullptr) << "a call is no operation";
+  EXPECT_EQ(None.Right, nullptr);
+}

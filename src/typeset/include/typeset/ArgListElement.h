@@ -21,6 +21,11 @@ private:
   void Append(TElement *Argument, int32_t &Bottom);
 };
 
+/// The arguments \p List holds; 0 for an element that is no argument list (ekArgList).
+[[nodiscard]] int32_t ArgumentCount(const TElement &List);
+/// The argument at \p Index (from 0) of \p List; nil outside 0 .. ArgumentCount - 1.
+[[nodiscard]] const TElement *ArgumentOf(const TElement &List, int32_t Index);
+
 } // namespace zelmora
 
 #endif

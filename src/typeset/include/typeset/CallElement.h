@@ -23,6 +23,16 @@ private:
   void ArrangeAfterName(TElement &Name, TElement &Args);
 };
 
+/// The parts of a call: the name element and the argument list (nil for a name used alone).
+struct TCallParts {
+  const TElement *Name = nullptr;
+  const TElement *Args = nullptr;
+};
+/// The parts of \p Call; both nil when it is no call (ekCall) or has no such child.
+[[nodiscard]] TCallParts CallPartsOf(const TElement &Call);
+/// The arguments \p Call passes: 0 for a name used alone and for an element that is no call.
+[[nodiscard]] int32_t CallArgumentCount(const TElement &Call);
+
 } // namespace zelmora
 
 #endif

@@ -122,6 +122,10 @@ public:
 
   /// The child at \p Index (the list's range error outside 0 .. Count - 1).
   [[nodiscard]] TElement *Child(int32_t Index) const { return static_cast<TElement *>(At(Index)); }
+  /// The child at \p Index, or nil outside 0 .. Count - 1.
+  [[nodiscard]] TElement *ChildOrNil(int32_t Index) const {
+    return Index >= 0 && Index < Count ? Child(Index) : nullptr;
+  }
 };
 
 /// The root of the tree being built, through which loose elements measure; nil at all other

@@ -27,6 +27,16 @@ public:
   void ArrangeFraction(TElement &Left, TElement &Sign, TElement &Right);
 };
 
+/// The operands of an operation: the left one (nil for a unary operation) and the right one
+/// (the only one of a unary operation). The sign between them is the operation's own text.
+struct TOperands {
+  const TElement *Left = nullptr;
+  const TElement *Right = nullptr;
+};
+/// The operands of \p Operation; both nil when it is no operation (ekBinary, ekUnary) or has
+/// no such child.
+[[nodiscard]] TOperands OperandsOf(const TElement &Operation);
+
 /// Whether \p E is a binary operation with the text "/".
 [[nodiscard]] bool IsFraction(const TElement &E);
 

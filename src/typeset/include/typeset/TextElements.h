@@ -30,6 +30,9 @@ public:
   [[nodiscard]] std::string_view ClassName() const override { return "TSeparatorElement"; }
 };
 
+/// Whether \p E is the ", " between two arguments (kind ekNumber, as a number).
+[[nodiscard]] bool IsSeparator(const TElement &E);
+
 } // namespace zelmora
 
 #endif
