@@ -75,10 +75,13 @@ TColumn ColumnOf(const TToken &Token) {
 } // namespace
 
 // A name token is an operator word, a known name with its registered count, or unknown
-// (status 6, count ArgUnknownName). Operator words win over names.
+// (status 6, count ArgUnknownName). Operator words win over names. A placeholder stands for an operand: a
+// known name without arguments.
 static void ClassifyName(TToken &Token, int32_t &Status) {
   const std::string_view Name = Token.Text.View();
-  if (IsOperatorWord(Name)) {
+  if (Name == PlaceholderText) {
+    Token.Arg = 0;
+  } else if (IsOperatorWord(Name)) {
     Token.Kind = tkOperator;
   } else if (const TNameEntry *Entry = FindNameEntry(Name)) {
     Token.Arg = static_cast<uint8_t>(Entry->ArgCount & 0xFF);

@@ -34,6 +34,7 @@ bool MayFollowNumber(char C) {
 //               | ("A".."Z" | "_") ("A".."Z" | "0".."9" | "_")*    name, at most 10
 //               | "0".."9" ("0".."9" | ".")*          number, at most 10, then a delimiter
 //               | "(" | ")" | ","                     bracket
+//               | "?"                                 placeholder, read as a name when asked
 //               | end of text )                       end
 void TExprParser::ReadToken(TToken &Token, std::string_view Text, uint8_t &Position) {
   Text = Text.substr(0, MaxFormulaLength);
@@ -77,6 +78,10 @@ void TExprParser::ReadToken(TToken &Token, std::string_view Text, uint8_t &Posit
       Status = stBadTermination;
       ErrorPos = static_cast<uint8_t>(P);
     }
+  } else if (C == PlaceholderChar && ReadsPlaceholders) {
+    Token.Kind = tkName;
+    Token.Text.Assign(PlaceholderText);
+    ++P;
   } else if (C == '(' || C == ')' || C == ',') {
     Token.Kind = tkBracket;
     Token.Text.Assign(Text.substr(P - 1, 1));

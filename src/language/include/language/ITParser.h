@@ -64,6 +64,9 @@ public:
   std::array<TToken, MaxItems + 1> Tokens;
   /// How many tokens the last Scan stored in Tokens (0 before any Scan).
   int32_t TokenCount = 0;
+  /// Reads PlaceholderChar as a name without arguments that every table knows. Only the
+  /// translation of a text completed for drawing sets it (language/TextCompletion.h).
+  bool ReadsPlaceholders = false;
 
   /// Init: ResetStatus. The arrays start as empty end tokens through TToken's initializers;
   /// the translation itself writes every slot it later reads.

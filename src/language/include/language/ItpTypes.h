@@ -49,6 +49,11 @@ inline constexpr uint8_t ArgAnyCount = 255;
 /// The argument count Scan gives a name that no table holds. It is ArgAnyCount, so that an
 /// unknown name's status 6 is never joined by a 14 for its call.
 inline constexpr uint8_t ArgUnknownName = ArgAnyCount;
+/// The character that stands for a missing operand in a text completed for drawing, and the
+/// text of its name token. No formula holds it: only a parser that reads placeholders takes it
+/// for a name, every other one refuses it as an illegal symbol.
+inline constexpr char PlaceholderChar = '?';
+inline constexpr std::string_view PlaceholderText = "?";
 
 /// One token as read from the normalised text, or one postfix item.
 struct TToken {
