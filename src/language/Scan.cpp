@@ -75,8 +75,8 @@ TColumn ColumnOf(const TToken &Token) {
 } // namespace
 
 // A name token is an operator word, a known name with its registered count, or unknown
-// (status 6, count ArgUnknownName). Operator words win over names. A placeholder stands for an operand: a
-// known name without arguments.
+// (status 6, count ArgUnknownName). Operator words win over names. A placeholder stands for an
+// operand: a known name without arguments.
 static void ClassifyName(TToken &Token, int32_t &Status) {
   const std::string_view Name = Token.Text.View();
   if (Name == PlaceholderText) {

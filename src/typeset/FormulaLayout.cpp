@@ -1,7 +1,10 @@
 // TFormulaLayout: building, placing, measuring and drawing one formula's tree.
 #include "typeset/FormulaLayout.h"
 
+#include "CompletedSpans.h"
+
 #include "language/ITParser.h"
+#include "language/TextCompletion.h"
 #include "language/TokenMap.h"
 #include "typeset/GDIRepr.h"
 #include "typeset/TreeBuilder.h"
@@ -24,13 +27,26 @@ void TFormulaLayout::Build(const TExprParser &Parser) {
 
 void TFormulaLayout::Build(const TExprParser &Parser, const TTokenMap &Tokens) {
   FRoot->Reset();
+  FAddedClosings.clear();
   if (!Parser.IsFatal())
     Parser.BuildTree(FRoot.get(), Tokens);
 }
 
 void TFormulaLayout::Build(std::span<const TPostfixItem> Items) {
   FRoot->Reset();
+  FAddedClosings.clear();
   BuildElementTree(FRoot.get(), Items);
+}
+
+// The spans are made on the completed text's tokens, where every addition has its place, and
+// moved to the typed text once the added parentheses are known.
+void TFormulaLayout::Build(const TTextCompletion &Completion) {
+  TExprParser Parser;
+  TranslateCompletion(Parser, Completion);
+  Build(Parser);
+  Parser.Done();
+  FAddedClosings = AddedClosingsOf(*FRoot, Completion);
+  SpansToTyped(*FRoot, Completion);
 }
 
 void TFormulaLayout::PlaceAtMargin(int32_t Margin) { FRoot->MoveBy(Margin, Margin); }

@@ -98,6 +98,8 @@ static TElement *MakeElement(TElement &Root, std::span<const TPostfixItem> Items
   case tkOperator:
     return BuildOperation(Root, Item);
   case tkName:
+    if (Item.Text == PlaceholderText) // only a completion's translation reads one
+      return Leaf(new TPlaceholderElement, Item);
     if (Pos + 1 < Items.size() && Items[Pos + 1].Kind == tkCallEnd)
       return Leaf(new TNameElement(Item.Text.View()), Item);
     return Leaf(new TFunctionNameElement(Item.Text.View(), Item.Arg), Item);

@@ -87,7 +87,7 @@ TEST(MarkedDrawTest, PictureWithHighlightFaultAndInk) {
   Layout.Build(Parser);
   const TElement &Product = *Layout.Root().Child(0);
   const TElement &Sum = *Product.Child(0);
-  TPictureMarks Marks{0x808080, &Sum, 0xFF0000, Sum.Child(2)->Child(0), 0x0000FF};
+  TPictureMarks Marks{0x808080, &Sum, 0xFF0000, Sum.Child(2)->Child(0), 0x0000FF, {}, clGray};
   Canvas.SetBrushColor(0xFFFFFF);
   Canvas.ClearLog();
   DrawPicture(Layout.Root(), Canvas, Marks);

@@ -11,12 +11,14 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace zelmora {
 
 class TCanvas;
 class TExprParser;
 class TTokenMap;
+struct TTextCompletion;
 
 /// The room the paint box leaves left of and above a formula: the tree is moved by it.
 inline constexpr int32_t FormulaMargin = 4;
@@ -46,6 +48,14 @@ public:
   /// Clears the root as Build does, then builds the tree of \p Items (the first item at index
   /// 0) under it.
   void Build(std::span<const TPostfixItem> Items);
+  /// Clears the root as Build does, then builds the tree of \p Completion, a text completed for
+  /// drawing (language/TextCompletion.h): each placeholder a TPlaceholderElement, the spans in
+  /// positions of the typed normalised text (a placeholder's empty at its place, {P, P - 1}),
+  /// and AddedClosings the elements whose closing parenthesis was added.
+  void Build(const TTextCompletion &Completion);
+  /// The elements of the tree whose closing parenthesis stands for one the completion added;
+  /// empty after every other build. Valid until the next build.
+  [[nodiscard]] std::span<const TElement *const> AddedClosings() const { return FAddedClosings; }
   /// Moves the whole tree by \p Margin to the right and down.
   void PlaceAtMargin(int32_t Margin = FormulaMargin);
   /// The tree's extent (GetExtent), with no minimum.
@@ -61,6 +71,7 @@ public:
 
 private:
   TOwned<TElement> FRoot;
+  std::vector<const TElement *> FAddedClosings;
 };
 
 } // namespace zelmora

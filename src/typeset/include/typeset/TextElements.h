@@ -1,4 +1,5 @@
-// The plain text leaves: numbers, names used without an argument list, argument separators.
+// The plain text leaves: numbers, names used without an argument list, placeholders for the
+// operands of an unfinished text, argument separators.
 #ifndef ZELMORA_TYPESET_TEXTELEMENTS_H
 #define ZELMORA_TYPESET_TEXTELEMENTS_H
 
@@ -21,6 +22,19 @@ public:
   void Done() override;
   [[nodiscard]] std::string_view ClassName() const override { return "TNameElement"; }
 };
+
+/// A missing operand of a text completed for drawing: a name element without text, as wide and
+/// as high as a digit, drawn as an empty box.
+class TPlaceholderElement : public TNameElement {
+public:
+  TPlaceholderElement();
+  void Done() override;
+  /// The box's outline inside the element's box, in the pen's colour.
+  void Draw() const override;
+};
+
+/// Whether \p E is a placeholder.
+[[nodiscard]] bool IsPlaceholder(const TElement &E);
 
 /// The ", " between two arguments, kind ekNumber, measured on creation.
 class TSeparatorElement : public TElement {
