@@ -18,9 +18,9 @@ struct TNameLevel {
 // The working state of one Translate. Every write into Postfix, the stack and the levels is
 // guarded: after status 11 the steps of the token at hand that test nothing still run, and
 // they may close a name and a level past the last item.
-class TTranslation {
+class TPostfixPass {
 public:
-  explicit TTranslation(TExprParser &Parser) : Parser(Parser) {}
+  explicit TPostfixPass(TExprParser &Parser) : Parser(Parser) {}
 
   void Run();
 
@@ -52,20 +52,20 @@ private:
 };
 
 // The output index grows; at 60 or more the output is full (status 11).
-void TTranslation::AdvanceOutput() {
+void TPostfixPass::AdvanceOutput() {
   ++Out;
   if (Out >= MaxItems)
     Parser.Status = stTooManyItems;
 }
 
-void TTranslation::Emit(const TToken &Item) {
+void TPostfixPass::Emit(const TToken &Item) {
   if (Out <= MaxItems)
     Parser.Postfix[Out] = Item;
   AdvanceOutput();
 }
 
 // The stack is full when its top reaches its 20th entry (status 12).
-void TTranslation::Push(const TToken &Token) {
+void TPostfixPass::Push(const TToken &Token) {
   if (Top < MaxStack)
     ++Top;
   if (Top >= MaxStack)
@@ -74,7 +74,7 @@ void TTranslation::Push(const TToken &Token) {
 }
 
 // The bottom entry is never popped.
-void TTranslation::PopToOutput() {
+void TPostfixPass::PopToOutput() {
   if (Top <= 1)
     return;
   Emit(TopEntry());
@@ -83,7 +83,7 @@ void TTranslation::PopToOutput() {
 
 // A call end with Count; the name's item gets the count; a count other than the registered one
 // is status 14 unless the name takes any (ArgAnyCount).
-void TTranslation::CloseLevel(uint8_t Count) {
+void TPostfixPass::CloseLevel(uint8_t Count) {
   const TNameLevel &Level = Levels[Depth];
   if (Out <= MaxItems) {
     TPostfixItem &CallEnd = Parser.Postfix[Out];
@@ -100,7 +100,7 @@ void TTranslation::CloseLevel(uint8_t Count) {
   AdvanceOutput();
 }
 
-void TTranslation::ClosePendingName() {
+void TPostfixPass::ClosePendingName() {
   if (!Pending)
     return;
   CloseLevel(Levels[Depth].Counted);
@@ -109,7 +109,7 @@ void TTranslation::ClosePendingName() {
 
 // operator: pops every entry that binds at least as tightly, then is pushed; equal priorities
 // group from the left. A sign pops nothing, since its operand is still to come.
-void TTranslation::OnOperator(const TToken &Token) {
+void TPostfixPass::OnOperator(const TToken &Token) {
   ClosePendingName();
   if (Token.Arg == 0) {
     const uint8_t Priority = TExprParser::TokenPriority(Token);
@@ -120,7 +120,7 @@ void TTranslation::OnOperator(const TToken &Token) {
 }
 
 // name: opens a level and is output; a "(" right after it opens its argument list.
-void TTranslation::OnName(const TToken &Token) {
+void TPostfixPass::OnName(const TToken &Token) {
   if (Depth < MaxDepth)
     ++Depth;
   Levels[Depth] = TNameLevel{Token.Arg, 0, static_cast<uint8_t>(Out <= MaxItems ? Out : 0)};
@@ -128,7 +128,7 @@ void TTranslation::OnName(const TToken &Token) {
   Pending = true;
 }
 
-void TTranslation::OnOpen(TToken &Token) {
+void TPostfixPass::OnOpen(TToken &Token) {
   Token.Arg = Pending ? 1 : 0;
   Push(Token);
   Pending = false;
@@ -136,7 +136,7 @@ void TTranslation::OnOpen(TToken &Token) {
 
 // ")": pops down to its "("; when that opened a name's list, the list closes with one more
 // argument than the commas counted.
-void TTranslation::OnClose() {
+void TPostfixPass::OnClose() {
   ClosePendingName();
   while (!Fatal() && Top > 1 && TopEntry().Text != "(")
     PopToOutput();
@@ -151,7 +151,7 @@ void TTranslation::OnClose() {
 
 // ",": only inside a name's argument list (status 3 otherwise); pops down to the list's "("
 // and counts an argument for the innermost open name.
-void TTranslation::OnComma() {
+void TPostfixPass::OnComma() {
   ClosePendingName();
   if (Depth == 0)
     Parser.Status = stIllegalSymbol;
@@ -163,7 +163,7 @@ void TTranslation::OnComma() {
 
 // The end: the last name closes, the stack empties, the end item follows. Statuses raised here
 // leave ErrorPos as it is.
-void TTranslation::Finish() {
+void TPostfixPass::Finish() {
   ClosePendingName();
   while (!Fatal() && TopEntry().Kind != tkEnd && Top > 1)
     PopToOutput();
@@ -171,7 +171,7 @@ void TTranslation::Finish() {
     Parser.Postfix[Out] = TPostfixItem{};
 }
 
-void TTranslation::Run() {
+void TPostfixPass::Run() {
   for (int32_t I = 1; I <= MaxItems && Parser.Tokens[I].Kind != tkEnd && !Fatal(); ++I) {
     TToken &Token = Parser.Tokens[I];
     switch (Token.Kind) {
@@ -208,7 +208,7 @@ void TTranslation::Run() {
 void TExprParser::Translate() {
   if (IsFatal())
     return;
-  TTranslation(*this).Run();
+  TPostfixPass(*this).Run();
 }
 
 } // namespace zelmora

@@ -1,10 +1,14 @@
 // Run-time services: RunError, ExecutableDir, ReadTextLines.
 #include "platform/RunTime.h"
 
+#include "platform/LineReader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -32,46 +36,18 @@ bool ReadTextLines(const std::string &Path, size_t MaxLength,
   std::error_code Error;
   if (!std::filesystem::is_regular_file(Path, Error))
     return false;
-  std::filebuf File;
-  if (File.open(Path, std::ios::in | std::ios::binary) == nullptr)
+  const int Descriptor = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (Descriptor < 0)
     return false;
+  const struct TCloser {
+    int Descriptor;
+    ~TCloser() { ::close(Descriptor); }
+  } Closer{Descriptor};
+  TLineReader Reader(Closer.Descriptor, MaxLength, lbDrop);
   std::string Line;
-  Line.reserve(MaxLength + 1);
-  bool Leading = true;   // still dropping the line's leading blanks
-  bool CutShort = false; // characters beyond MaxLength were dropped
-  bool PendingLine = false;
-  const auto EndLine = [&] {
-    if (!CutShort && !Line.empty() && Line.back() == '\r')
-      Line.pop_back();
-    if (Line.size() > MaxLength)
-      Line.resize(MaxLength);
+  bool Truncated = false;
+  while (Reader.Next(Line, Truncated))
     OnLine(Line);
-    Line.clear();
-    Leading = true;
-    CutShort = false;
-    PendingLine = false;
-  };
-  using Traits = std::filebuf::traits_type;
-  for (Traits::int_type C = File.sbumpc(); !Traits::eq_int_type(C, Traits::eof());
-       C = File.sbumpc()) {
-    const char Ch = Traits::to_char_type(C);
-    if (Ch == '\n') {
-      EndLine();
-      continue;
-    }
-    PendingLine = true;
-    if (Leading && (Ch == ' ' || Ch == '\t'))
-      continue;
-    Leading = false;
-    // One character past MaxLength is kept, so that a CR ending a line of exactly MaxLength
-    // characters is still recognised as its line end.
-    if (Line.size() <= MaxLength)
-      Line += Ch;
-    else
-      CutShort = true;
-  }
-  if (PendingLine)
-    EndLine();
   return true;
 }
 

@@ -1,11 +1,11 @@
 // zelmora-render: checks and renders formulas from the command line, one formula as an
 // argument or one per line of standard input.
 #include "render/Formats.h"
-#include "render/InputLines.h"
 
 #include "language/ConfigFile.h"
 #include "language/ITParser.h"
 #include "language/NameTablesScope.h"
+#include "platform/LineReader.h"
 
 #include <CLI/CLI.hpp>
 
@@ -21,6 +21,11 @@
 using namespace zelmora;
 
 namespace {
+
+/// The most bytes of a line the renderer keeps. A formula of more than MaxTextLength characters
+/// can only be refused as too long, so the rest of a longer line is read past and dropped: a
+/// line of any length then costs no more memory than this.
+constexpr size_t MaxInputLine = 64 * 1024;
 
 /// Exit statuses: the translator's verdict, or bad usage.
 enum : int {
@@ -71,7 +76,7 @@ int RenderLines(int Input, const TRenderOptions &Options, TFormatWriter Write, s
   };
   int Status = exOk;
   std::ostringstream Block;
-  TLineReader In(Input);
+  TLineReader In(Input, MaxInputLine);
   std::string Line;
   bool Truncated = false;
   while (In.Next(Line, Truncated)) {

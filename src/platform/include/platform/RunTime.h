@@ -20,8 +20,9 @@ namespace zelmora {
 
 /// Reads the text file at \p Path line by line, lines ending in LF or CR LF, and hands each
 /// line without its line end to \p OnLine: its leading TABs and blanks dropped, then cut to its
-/// first \p MaxLength characters. The rest of a longer line is read past without being kept, so
-/// a line of any length costs at most MaxLength bytes. Lines may hold any byte.
+/// first \p MaxLength characters (TLineReader, platform/LineReader.h, dropping leading blanks).
+/// The rest of a longer line is read past without being kept, so a line of any length costs at
+/// most MaxLength bytes. Lines may hold any byte.
 /// Returns false when the path is no regular file (a device or a pipe might never end) or
 /// cannot be opened; a read failure after opening stops the reading. The file is closed on
 /// every way out, an exception from \p OnLine included.

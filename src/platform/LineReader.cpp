@@ -1,5 +1,5 @@
-// Reading standard input line by line with a bounded line.
-#include "render/InputLines.h"
+// Reading a file descriptor line by line with a bounded line.
+#include "platform/LineReader.h"
 
 #include <unistd.h>
 
@@ -13,10 +13,12 @@ namespace {
 
 constexpr size_t ReadSize = 64 * 1024;
 
+constexpr bool IsBlank(char C) { return C == ' ' || C == '\t'; }
+
 } // namespace
 
-TLineReader::TLineReader(int Descriptor, size_t MaxLine)
-    : FDescriptor(Descriptor), FMaxLine(MaxLine) {}
+TLineReader::TLineReader(int Descriptor, size_t MaxLine, TLeadingBlanks Leading)
+    : FDescriptor(Descriptor), FMaxLine(MaxLine), FLeading(Leading) {}
 
 // Reads the next bytes once all before them are handed out; false when nothing more comes.
 bool TLineReader::Fill() {
@@ -39,6 +41,7 @@ bool TLineReader::Next(std::string &Line, bool &Truncated) {
   Line.clear();
   Truncated = false;
   bool Any = false;
+  bool Leading = FLeading == lbDrop; // still reading past the line's leading blanks
   // One byte past the limit is kept, so that a CR that ends a line of exactly MaxLine bytes is
   // still seen as its line end.
   const size_t Keep = FMaxLine + 1;
@@ -50,9 +53,14 @@ bool TLineReader::Next(std::string &Line, bool &Truncated) {
     const size_t Available = FBuffer.size() - FStart;
     const auto *NewLine = static_cast<const char *>(std::memchr(Begin, '\n', Available));
     const size_t Length = NewLine != nullptr ? static_cast<size_t>(NewLine - Begin) : Available;
-    const size_t Taken = std::min(Length, Keep - std::min(Keep, Line.size()));
-    Line.append(Begin, Taken);
-    Truncated = Truncated || Taken < Length;
+    size_t Skipped = 0;
+    while (Leading && Skipped < Length && IsBlank(Begin[Skipped]))
+      ++Skipped;
+    Leading = Leading && Skipped == Length;
+    const size_t Rest = Length - Skipped;
+    const size_t Taken = std::min(Rest, Keep - std::min(Keep, Line.size()));
+    Line.append(Begin + Skipped, Taken);
+    Truncated = Truncated || Taken < Rest;
     FStart += Length;
     if (NewLine != nullptr) {
       ++FStart;

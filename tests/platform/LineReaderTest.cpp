@@ -1,5 +1,5 @@
-// Tests of the renderer's line reader: line ends, the bounded line, lines across reads.
-#include "render/InputLines.h"
+// Tests of the bounded line reader: line ends, the bound, leading blanks, lines across reads.
+#include "platform/LineReader.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,13 @@ using namespace zelmora;
 namespace {
 
 // Every line of Input as "text" or "text+" when it was truncated.
-std::vector<std::string> ReadAll(const std::string &Input, size_t MaxLine) {
+std::vector<std::string> ReadAll(const std::string &Input, size_t MaxLine,
+                                 TLeadingBlanks Leading = lbKeep) {
   const std::string Path = testing::TempDir() + "lines-" + std::to_string(getpid());
   std::ofstream(Path, std::ios::binary) << Input;
   const int Descriptor = open(Path.c_str(), O_RDONLY);
   EXPECT_GE(Descriptor, 0);
-  TLineReader Reader(Descriptor, MaxLine);
+  TLineReader Reader(Descriptor, MaxLine, Leading);
   std::vector<std::string> Lines;
   std::string Line;
   bool Truncated = false;
@@ -35,7 +36,7 @@ std::vector<std::string> ReadAll(const std::string &Input, size_t MaxLine) {
 
 } // namespace
 
-TEST(InputLinesTest, LineEndsAndTheBound) {
+TEST(LineReaderTest, LineEndsAndTheBound) {
   const struct {
     std::string Input;
     std::vector<std::string> Lines;
@@ -48,26 +49,50 @@ TEST(InputLinesTest, LineEndsAndTheBound) {
       {"abcde\nx\n", {"abcd+", "x"}},
       {"abcd\rx\n", {"abcd+"}}, // a CR inside a long line is no line end
       {"a\rb\n", {"a\rb"}},
+      {std::string("x\0y\n", 4), {std::string("x\0y", 3)}},
+      {" \tab\n", {" \tab"}}, // leading blanks kept, and counted
+      {"   abc\n", {"   a+"}},
   };
   for (const auto &Row : Rows) {
-    SCOPED_TRACE(Row.Input);
+    SCOPED_TRACE(testing::PrintToString(Row.Input));
     EXPECT_EQ(ReadAll(Row.Input, 4), Row.Lines);
   }
 }
 
-TEST(InputLinesTest, LinesAcrossReads) {
+// A configuration line: its leading TABs and blanks never count against the bound, however
+// many there are and however many reads they take.
+TEST(LineReaderTest, LeadingBlanksDroppedBeforeTheBound) {
+  const std::string Blanks(200000, ' ');
+  const struct {
+    std::string Input;
+    std::vector<std::string> Lines;
+  } Rows[] = {
+      {" \t lead\n", {"lead"}},
+      {" \t \r\n\t\n", {"", ""}},
+      {Blanks + "abcdef\r\nnext", {"abcd+", "next"}},
+      {Blanks + "abcd\r\n", {"abcd"}},
+      {"ab cd\n", {"ab c+"}}, // only the blanks that begin the line
+  };
+  for (const auto &Row : Rows) {
+    SCOPED_TRACE(Row.Input.size() < 100 ? testing::PrintToString(Row.Input) : "long blanks");
+    EXPECT_EQ(ReadAll(Row.Input, 4, lbDrop), Row.Lines);
+  }
+}
+
+TEST(LineReaderTest, LinesAcrossReads) {
+  constexpr size_t Bound = 64 * 1024;
   const std::string Long(200000, 'q');
-  const std::vector<std::string> Lines = ReadAll(Long + "\nX\n" + Long, MaxInputLine);
+  const std::vector<std::string> Lines = ReadAll(Long + "\nX\n" + Long, Bound);
   ASSERT_EQ(Lines.size(), 3u);
-  EXPECT_EQ(Lines[0], std::string(MaxInputLine, 'q') + "+");
+  EXPECT_EQ(Lines[0], std::string(Bound, 'q') + "+");
   EXPECT_EQ(Lines[1], "X");
   EXPECT_EQ(Lines[2], Lines[0]);
 }
 
-TEST(InputLinesTest, UnreadableInput) {
+TEST(LineReaderTest, UnreadableInput) {
   const int Descriptor = open("/", O_RDONLY | O_DIRECTORY);
   ASSERT_GE(Descriptor, 0);
-  TLineReader Reader(Descriptor);
+  TLineReader Reader(Descriptor, 4);
   std::string Line;
   bool Truncated = false;
   EXPECT_FALSE(Reader.Next(Line, Truncated));
