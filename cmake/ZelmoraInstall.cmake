@@ -1,7 +1,7 @@
 # Installs the libraries with their public headers (each target's HEADERS file set, under
 # include/zelmora) and a CMake package: find_package(Zelmora 1.0) gives Zelmora::core and, when
-# built, Zelmora::dialog (cmake/ZelmoraConfig.cmake.in). The renderer's headers and the layers'
-# private headers belong to no file set and are not installed.
+# built, Zelmora::dialog (cmake/ZelmoraConfig.cmake.in). The renderer's library and headers
+# (the program's own) and the layers' private headers are not installed.
 include(CMakePackageConfigHelpers)
 
 # A new library joins the package here, with every library its link interface names.

@@ -1,9 +1,9 @@
 // --metrics font: json's tree measured with the paint box's font, as the dialog measures it.
 #include "render/Formats.h"
 
+#include "PaintBox.h"
 #include "language/ITParser.h"
 #include "render/JsonWriter.h"
-#include "render/PaintBox.h"
 #include "render/TreeJson.h"
 
 namespace zelmora {

@@ -4,7 +4,7 @@
 #include "render/TreeJson.h"
 
 #ifdef ZELMORA_RENDER_QT
-#include "render/PaintBox.h"
+#include "PaintBox.h"
 #endif
 
 #include <algorithm>

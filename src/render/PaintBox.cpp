@@ -1,5 +1,5 @@
 // The renderer's paint box: the Qt application, the layout by the dialog's rules, painting.
-#include "render/PaintBox.h"
+#include "PaintBox.h"
 
 #include "language/ITParser.h"
 #include "platform/qt/FormLook.h"

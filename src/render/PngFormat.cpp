@@ -1,8 +1,8 @@
 // png: the formula as the paint box draws it, in a PNG image.
 #include "render/Formats.h"
 
+#include "PaintBox.h"
 #include "platform/qt/Picture.h"
-#include "render/PaintBox.h"
 
 namespace zelmora {
 

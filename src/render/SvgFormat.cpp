@@ -1,8 +1,8 @@
 // svg: the formula as the paint box draws it, as an SVG picture one unit to the pixel.
 #include "render/Formats.h"
 
+#include "PaintBox.h"
 #include "platform/qt/CodePage.h"
-#include "render/PaintBox.h"
 
 namespace zelmora {
 

@@ -2,7 +2,7 @@
 // formula as the paint box does, one line each; an empty line ends each formula.
 #include "render/Formats.h"
 
-#include "render/PaintBox.h"
+#include "PaintBox.h"
 
 namespace zelmora {
 
