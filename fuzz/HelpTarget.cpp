@@ -5,6 +5,7 @@
 #include "Require.h"
 #include "TableDepth.h"
 
+#include "platform/HelpMarkup.h"
 #include "platform/qt/Help.h"
 
 #include <QTextDocument>

@@ -1,12 +1,5 @@
-// Tests of HelpMarkup, the help file reduced to what a help file needs, and of the help window
-// on files that go beyond it.
-#include "platform/qt/Help.h"
-
-#include "TableDepth.h"
-
-#include <QTemporaryDir>
-#include <QTextFrame>
-#include <QWidget>
+// Tests of HelpMarkup, the help file reduced to what a help file needs.
+#include "platform/HelpMarkup.h"
 
 #include <fstream>
 #include <string>
@@ -127,7 +120,7 @@ TEST(HelpMarkupTest, ALargeFileIsShownAsFarAsItsFirstPart) {
 }
 
 TEST(HelpMarkupTest, TheProgramsHelpFileKeepsItsTopics) {
-  std::ifstream File(ZELMORA_BIN_DIR "/ZELMORA.HLP", std::ios::binary);
+  std::ifstream File(ZELMORA_HELP_FILE, std::ios::binary);
   ASSERT_TRUE(File);
   const std::string Html{std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
   const std::string Markup = HelpMarkup(Html);
@@ -136,24 +129,4 @@ TEST(HelpMarkupTest, TheProgramsHelpFileKeepsItsTopics) {
   EXPECT_EQ(Count(Markup, "<h2>"), Count(Html, "<h2>"));
   EXPECT_EQ(Count(Markup, "<td>"), Count(Html, "<td>"));
   EXPECT_EQ(Count(Markup, "<code>"), Count(Html, "<code>"));
-}
-
-// 20 nested tables froze the window for many seconds and 3,000 overflowed the stack in the
-// toolkit's layout; the window now lays out no more than two levels.
-TEST(HelpMarkupTest, TheHelpWindowShowsAFileOfNestedTables) {
-  QTemporaryDir Dir;
-  ASSERT_TRUE(Dir.isValid());
-  QWidget Window;
-  for (const int Levels : {20, 3000}) {
-    SCOPED_TRACE(Levels);
-    const std::string Path = Dir.filePath(QStringLiteral("NESTED%1.HLP").arg(Levels)).toStdString();
-    std::ofstream(Path) << "<a name=\"context-2\"></a><h1>Nested</h1>"
-                        << Repeated("<table border=1><tr><td>cell", Levels)
-                        << Repeated("</td></tr></table>", Levels);
-    ASSERT_TRUE(WinHelp(&Window, Path, HELP_CONTEXT, 2));
-    THelpWindow *Help = HelpWindowOf(&Window);
-    ASSERT_NE(Help, nullptr);
-    EXPECT_EQ(TableDepth(Help->document()->rootFrame()), 2);
-    EXPECT_EQ(Count(Help->toPlainText().toStdString(), "cell"), static_cast<size_t>(Levels));
-  }
 }

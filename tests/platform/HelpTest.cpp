@@ -1,5 +1,8 @@
-// Tests of WinHelp: topics by context number, HELP_QUIT, missing files and topics.
+// Tests of WinHelp: topics by context number, HELP_QUIT, missing files and topics, files that
+// go beyond what the window lays out.
 #include "platform/qt/Help.h"
+
+#include "TableDepth.h"
 
 #include "platform/RunTime.h"
 
@@ -9,6 +12,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextFrame>
 #include <QWidget>
 
 #include <fstream>
@@ -123,4 +127,28 @@ TEST_F(HelpTest, QuitWithoutHelpAndUnknownCommandsAreHarmless) {
 TEST(HelpPathTest, RelativeNamesAreLookedForBesideTheExecutable) {
   EXPECT_EQ(HelpFilePath("ZELMORA.HLP"), ExecutableDir() + "ZELMORA.HLP");
   EXPECT_EQ(HelpFilePath("/tmp/X.HLP"), "/tmp/X.HLP");
+}
+
+// 20 nested tables froze the window for many seconds and 3,000 overflowed the stack in the
+// toolkit's layout; the window now lays out no more than two levels.
+TEST(HelpWindowTest, ShowsAFileOfNestedTables) {
+  QTemporaryDir Dir;
+  ASSERT_TRUE(Dir.isValid());
+  QWidget Window;
+  for (const int Levels : {20, 3000}) {
+    SCOPED_TRACE(Levels);
+    const std::string Path = Dir.filePath(QStringLiteral("NESTED%1.HLP").arg(Levels)).toStdString();
+    std::ofstream File(Path);
+    File << "<a name=\"context-2\"></a><h1>Nested</h1>";
+    for (int I = 0; I < Levels; ++I)
+      File << "<table border=1><tr><td>cell";
+    for (int I = 0; I < Levels; ++I)
+      File << "</td></tr></table>";
+    File.close();
+    ASSERT_TRUE(WinHelp(&Window, Path, HELP_CONTEXT, 2));
+    THelpWindow *Help = HelpWindowOf(&Window);
+    ASSERT_NE(Help, nullptr);
+    EXPECT_EQ(TableDepth(Help->document()->rootFrame()), 2);
+    EXPECT_EQ(Help->toPlainText().count(QStringLiteral("cell")), Levels);
+  }
 }

@@ -1,6 +1,7 @@
 // The help window over QTextBrowser.
 #include "platform/qt/Help.h"
 
+#include "platform/HelpMarkup.h"
 #include "platform/RunTime.h"
 
 #include <QCoreApplication>

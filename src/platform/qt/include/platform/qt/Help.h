@@ -1,7 +1,8 @@
 // Context help: WinHelp shows a topic of an HTML help file in a help window of its own.
 //
 // A help file is HTML (UTF-8) whose topics start with an anchor named "context-N", N being the
-// topic's context number. The file is looked for beside the executable.
+// topic's context number. The file is looked for beside the executable, and reduced by
+// HelpMarkup (platform/HelpMarkup.h) before the window lays it out.
 #ifndef ZELMORA_PLATFORM_QT_HELP_H
 #define ZELMORA_PLATFORM_QT_HELP_H
 
@@ -9,7 +10,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace zelmora {
 
@@ -39,15 +39,6 @@ private:
   QString FPath;
   uintptr_t FContext = 0;
 };
-
-/// The help file's HTML (UTF-8) reduced to what a help file needs, so that no file can make the
-/// help window hang or crash: headings, paragraphs, preformatted text, lists, links and anchors,
-/// tables of at most two levels with their border and spacing, bold, italic, code, sub- and
-/// superscripts, breaks and rules; at most twelve of them open at once. Other tags are dropped
-/// with their content kept as text (scripts and styles with theirs); deeper elements lose their
-/// tags alike. The title is kept. A file goes only as far as 256 KiB of markup. The result is
-/// well formed.
-[[nodiscard]] std::string HelpMarkup(std::string_view Html);
 
 /// \p File itself when it is absolute; otherwise the same name in the executable's folder.
 [[nodiscard]] std::string HelpFilePath(const std::string &File);

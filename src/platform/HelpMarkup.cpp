@@ -6,7 +6,7 @@
 // program. A file beside the program is no more trusted than any other input, so the help
 // window sees headings, paragraphs, lists, links, simple tables and a few inline styles, nested
 // only so deep; what lies beyond is kept as text.
-#include "platform/qt/Help.h"
+#include "platform/HelpMarkup.h"
 
 #include <algorithm>
 #include <cctype>
