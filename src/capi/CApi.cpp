@@ -40,6 +40,23 @@ template <typename TBody> int HostGuarded(TBody &&Body) noexcept {
   }
 }
 
+/// Keeps the message of a bind call in \p Bindings and returns the call's status.
+int BindStatus(zelmora_bindings &Bindings, TBindResult Result) {
+  Bindings.Message = std::move(Result.Message);
+  switch (Result.Code) {
+  case bcOk:
+    return ZELMORA_OK;
+  case bcBadArgument:
+    return ZELMORA_ERROR_ARGUMENT;
+  case bcBuiltIn:
+    return ZELMORA_ERROR_BUILT_IN_NAME;
+  case bcNotAName:
+    return ZELMORA_ERROR_NOT_A_NAME;
+  default:
+    return ZELMORA_ERROR_INTERNAL; // a code this interface does not know yet
+  }
+}
+
 } // namespace
 
 extern "C" {
@@ -68,6 +85,10 @@ const char *zelmora_status_text(int status) {
     return "internal error";
   case ZELMORA_ERROR_HOST_FUNCTION:
     return "a host function threw an exception";
+  case ZELMORA_ERROR_BUILT_IN_NAME:
+    return "a built-in name, which a binding cannot replace";
+  case ZELMORA_ERROR_NOT_A_NAME:
+    return "not a name a formula can use";
   default:
     return "unknown status";
   }
@@ -137,10 +158,7 @@ int zelmora_bindings_new(zelmora_bindings **out) {
 int zelmora_bind_variables(zelmora_bindings *bindings, const char *names) {
   if (bindings == nullptr || names == nullptr)
     return ZELMORA_ERROR_ARGUMENT;
-  return Guarded([&] {
-    bindings->Value.AddVariables(names);
-    return ZELMORA_OK;
-  });
+  return Guarded([&] { return BindStatus(*bindings, bindings->Value.AddVariables(names)); });
 }
 
 int zelmora_bind_function(zelmora_bindings *bindings, const char *name, int32_t arg_count,
@@ -148,8 +166,7 @@ int zelmora_bind_function(zelmora_bindings *bindings, const char *name, int32_t 
   if (bindings == nullptr || name == nullptr)
     return ZELMORA_ERROR_ARGUMENT;
   return Guarded([&] {
-    return bindings->Value.AddFunction(name, arg_count, function, context) ? ZELMORA_OK
-                                                                           : ZELMORA_ERROR_ARGUMENT;
+    return BindStatus(*bindings, bindings->Value.AddFunction(name, arg_count, function, context));
   });
 }
 
@@ -157,10 +174,14 @@ int zelmora_bind_operator(zelmora_bindings *bindings, const char *word, zelmora_
                           void *context) {
   if (bindings == nullptr || word == nullptr)
     return ZELMORA_ERROR_ARGUMENT;
-  return Guarded([&] {
-    return bindings->Value.AddOperator(word, function, context) ? ZELMORA_OK
-                                                                : ZELMORA_ERROR_ARGUMENT;
-  });
+  return Guarded(
+      [&] { return BindStatus(*bindings, bindings->Value.AddOperator(word, function, context)); });
+}
+
+int zelmora_bindings_message(const zelmora_bindings *bindings, char *buffer, size_t capacity) {
+  if (bindings == nullptr)
+    return ZELMORA_ERROR_ARGUMENT;
+  return CopyText(bindings->Message, buffer, capacity);
 }
 
 void zelmora_bindings_free(zelmora_bindings *bindings) { delete bindings; }

@@ -19,6 +19,7 @@ struct zelmora_translation {
 
 struct zelmora_bindings {
   zelmora::TBindings Value;
+  std::string Message; ///< Why the last bind call refused its name; "" when it bound.
 };
 
 struct zelmora_program {

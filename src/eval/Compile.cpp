@@ -3,6 +3,7 @@
 // operation with a constant or variable operand into one step.
 #include "eval/Compile.h"
 
+#include "Builtins.h"
 #include "Operations.h"
 #include "language/ITParser.h"
 
@@ -33,16 +34,6 @@ struct TNode {
   double Value;     ///< nkConst.
   size_t ArgsBegin; ///< The operands' node indexes are Args[ArgsBegin ..].
   uint8_t ArgCount;
-};
-
-struct TBuiltin {
-  std::string_view Name;
-  TOpCode Code;
-};
-
-constexpr TBuiltin Builtins[] = {
-    {"ABS", opAbs}, {"ARCTAN", opArctan}, {"COS", opCos}, {"EXP", opExp}, {"FRAC", opFrac},
-    {"INT", opInt}, {"LN", opLn},         {"SIN", opSin}, {"SQR", opSqr}, {"SQRT", opSqrt},
 };
 
 /// The text of an item, never past its buffer, whatever its length byte says.
@@ -204,15 +195,13 @@ private:
     const auto Element = static_cast<uint8_t>(Frame.Item + 1);
     const std::string_view Text = ItemText(Name);
 
-    const auto Builtin = std::find_if(std::begin(Builtins), std::end(Builtins),
-                                      [&](const TBuiltin &B) { return B.Name == Text; });
-    if (Builtin != std::end(Builtins)) {
+    if (const TBuiltin *Builtin = FindBuiltin(Text); Builtin != nullptr) {
       if (Count != 1)
         return Fail(ceWrongArgCount, &Name, "Wrong number of arguments (1 expected)");
       PushStep(nkUnary, Builtin->Code, Element, 1, 0);
       return true;
     }
-    if (Text == "PI") {
+    if (Text == PiName) {
       if (Count != 0)
         return Fail(ceWrongArgCount, &Name, "Wrong number of arguments (none expected)");
       PushConst(std::numbers::pi, Element, 0);

@@ -47,15 +47,17 @@ extern "C" {
 /* What a call gives back. */
 typedef enum zelmora_status {
   ZELMORA_OK = 0,
-  ZELMORA_CANCELLED = 1,           /* the dialog was closed without OK */
-  ZELMORA_ERROR_ARGUMENT = -1,     /* a NULL argument, or a size or index out of range */
-  ZELMORA_ERROR_TRANSLATION = -2,  /* the translation has a message: its status is not 0 */
-  ZELMORA_ERROR_COMPILE = -3,      /* '1.2.3', an unbound name or operator word, ... */
-  ZELMORA_ERROR_BUFFER = -4,       /* the caller's buffer is too small for the text */
-  ZELMORA_ERROR_NO_DIALOG = -5,    /* built without the dialog, or no display to show it on */
-  ZELMORA_ERROR_MEMORY = -6,       /* out of memory */
-  ZELMORA_ERROR_INTERNAL = -7,     /* a fault of the library itself */
-  ZELMORA_ERROR_HOST_FUNCTION = -8 /* a host function threw an exception */
+  ZELMORA_CANCELLED = 1,            /* the dialog was closed without OK */
+  ZELMORA_ERROR_ARGUMENT = -1,      /* a NULL argument, or a size or index out of range */
+  ZELMORA_ERROR_TRANSLATION = -2,   /* the translation has a message: its status is not 0 */
+  ZELMORA_ERROR_COMPILE = -3,       /* '1.2.3', an unbound name or operator word, ... */
+  ZELMORA_ERROR_BUFFER = -4,        /* the caller's buffer is too small for the text */
+  ZELMORA_ERROR_NO_DIALOG = -5,     /* built without the dialog, or no display to show it on */
+  ZELMORA_ERROR_MEMORY = -6,        /* out of memory */
+  ZELMORA_ERROR_INTERNAL = -7,      /* a fault of the library itself */
+  ZELMORA_ERROR_HOST_FUNCTION = -8, /* a host function threw an exception */
+  ZELMORA_ERROR_BUILT_IN_NAME = -9, /* "SIN", "PI" bound: the built-in name always wins */
+  ZELMORA_ERROR_NOT_A_NAME = -10    /* "A B", "2X": no formula has it as one name */
 } zelmora_status;
 
 /* Postfix item kinds, as in zelmora_item.kind. */
@@ -136,15 +138,28 @@ ZELMORA_API void zelmora_translation_free(zelmora_translation *translation);
 
 /* An empty set of bindings. */
 ZELMORA_API int zelmora_bindings_new(zelmora_bindings **out);
-/* Binds each of names as a variable, in order: the first is value slot 0, and so on. */
+/* Binds each of names (separated by tabs, blanks, commas or semicolons) as a variable, in
+ * order: the first is value slot 0, and so on; a name bound already keeps its slot. A name no
+ * formula can use, which is a letter or "_" and then letters, digits or "_", at most 10 in all,
+ * is ZELMORA_ERROR_NOT_A_NAME ("2X"); a built-in name, which always wins over a variable, is
+ * ZELMORA_ERROR_BUILT_IN_NAME ("PI", "SIN"). Either binds none of the names, and
+ * zelmora_bindings_message names the name and says why. */
 ZELMORA_API int zelmora_bind_variables(zelmora_bindings *bindings, const char *names);
 /* Binds a function of arg_count arguments (0 to 255, or ZELMORA_ANY_ARG_COUNT). An empty or
- * already bound name, a NULL function or a count out of range is ZELMORA_ERROR_ARGUMENT. */
+ * already bound name, a NULL function or a count out of range is ZELMORA_ERROR_ARGUMENT; a
+ * name no formula can use ("A B") is ZELMORA_ERROR_NOT_A_NAME and a built-in one ("SIN", "PI")
+ * ZELMORA_ERROR_BUILT_IN_NAME, as for variables. Nothing is bound then. */
 ZELMORA_API int zelmora_bind_function(zelmora_bindings *bindings, const char *name,
                                       int32_t arg_count, zelmora_function function, void *context);
-/* Binds an operator word of the configuration file; args[0] is its left operand. */
+/* Binds an operator word of the configuration file; args[0] is its left operand. Refused as a
+ * function is, except that any name may be an operator word. */
 ZELMORA_API int zelmora_bind_operator(zelmora_bindings *bindings, const char *word,
                                       zelmora_function function, void *context);
+/* Why the last bind call on bindings refused its name, into buffer: "SIN is a built-in name:
+ * ...", or "" after a call that bound. A call with a NULL argument leaves it unchanged. Call
+ * it on the thread that made the bind call. */
+ZELMORA_API int zelmora_bindings_message(const zelmora_bindings *bindings, char *buffer,
+                                         size_t capacity);
 ZELMORA_API void zelmora_bindings_free(zelmora_bindings *bindings);
 
 /* Compiles a translation with the bindings. ZELMORA_ERROR_COMPILE with the reason, its item and

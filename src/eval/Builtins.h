@@ -1,0 +1,38 @@
+// The evaluator's built-in names: the functions of one argument with their steps, and PI.
+//
+// Compile resolves these before any binding, so TBindings refuses them as a host's names.
+#ifndef ZELMORA_EVAL_BUILTINS_H
+#define ZELMORA_EVAL_BUILTINS_H
+
+#include "eval/Program.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+namespace zelmora {
+
+/// A built-in function of one argument and the step that computes it.
+struct TBuiltin {
+  std::string_view Name;
+  TOpCode Code;
+};
+
+inline constexpr TBuiltin Builtins[] = {
+    {"ABS", opAbs}, {"ARCTAN", opArctan}, {"COS", opCos}, {"EXP", opExp}, {"FRAC", opFrac},
+    {"INT", opInt}, {"LN", opLn},         {"SIN", opSin}, {"SQR", opSqr}, {"SQRT", opSqrt},
+};
+
+/// The built-in constant, which takes no arguments.
+inline constexpr std::string_view PiName = "PI";
+
+/// The built-in function named \p Name (upper case); nil when there is none.
+[[nodiscard]] inline const TBuiltin *FindBuiltin(std::string_view Name) {
+  const auto Found = std::find_if(std::begin(Builtins), std::end(Builtins),
+                                  [&](const TBuiltin &B) { return B.Name == Name; });
+  return Found == std::end(Builtins) ? nullptr : &*Found;
+}
+
+} // namespace zelmora
+
+#endif
