@@ -74,12 +74,30 @@ std::optional<double> ValueOf(const TExprParser &Parser, std::string_view Variab
   return Result.Value;
 }
 
+/// The value of \p Name given as \p Number: a decimal or scientific number with one optional
+/// sign, inf or nan; the reason, naming the name, when it is none.
+std::optional<std::string> ReadNumber(const std::string &Name, std::string_view Number,
+                                      double &Value) {
+  const std::string_view Given = Number;
+  if (!Number.empty() && Number.front() == '+' && Number.substr(1, 1) != "-")
+    Number.remove_prefix(1); // from_chars takes a '-' only
+  const auto [End, Failure] = std::from_chars(Number.data(), Number.data() + Number.size(), Value);
+  const std::string Quoted = "--eval: the value of " + Name + ", '" + std::string(Given) + "', ";
+  if (Failure == std::errc::result_out_of_range && End == Number.data() + Number.size())
+    return Quoted + "is out of range";
+  if (Number.empty() || Failure != std::errc() || End != Number.data() + Number.size())
+    return Quoted + "is not a number";
+  return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> ReadEvalValues(std::string_view Text, std::string_view Variables,
                                           TEvalValues &Values) {
   TBindings Known;
-  Known.AddVariables(Variables);
+  if (const TBindResult Bound = Known.AddVariables(Variables); !Bound)
+    return "--vars: " + Bound.Message;
+  std::vector<bool> Given(Known.Variables().size());
   size_t Start = 0;
   while (Start <= Text.size()) {
     const size_t Stop = std::min(Text.find(';', Start), Text.size());
@@ -91,33 +109,41 @@ std::optional<std::string> ReadEvalValues(std::string_view Text, std::string_vie
     const std::string_view Name = Trimmed(Assignment.substr(0, Equals));
     if (Equals == std::string_view::npos || Name.empty())
       return "--eval: '" + std::string(Assignment) + "' is not NAME=VALUE";
-    if (Known.VariableSlot(Name) < 0)
+    if (const TBindResult Checked = TBindings::CheckVariable(Name); Checked.Code == bcBuiltIn)
+      return "--eval: " + Checked.Message;
+    const int32_t Slot = Known.VariableSlot(Name);
+    if (Slot < 0)
       return "--eval: " + std::string(Name) + " is not a variable of --vars";
-    const std::string_view Number = Trimmed(Assignment.substr(Equals + 1));
+    const std::string &Upper = Known.Variables()[Slot];
+    if (Given[Slot])
+      return "--eval: " + Upper + " is given more than once";
+    Given[Slot] = true;
     double Value = 0;
-    const auto [End, Failure] =
-        std::from_chars(Number.data(), Number.data() + Number.size(), Value);
-    if (Number.empty() || Failure != std::errc() || End != Number.data() + Number.size())
-      return "--eval: '" + std::string(Number) + "' is not a number";
+    if (auto Error = ReadNumber(Upper, Trimmed(Assignment.substr(Equals + 1)), Value))
+      return Error;
     Values.emplace_back(Name, Value);
   }
   return std::nullopt;
 }
 
-void WriteEvalValue(TJsonWriter &Json, const TExprParser &Parser, std::string_view Variables,
-                    const TEvalValues &Values) {
-  std::string Error;
-  const std::optional<double> Value = ValueOf(Parser, Variables, Values, Error);
+TEvalOutcome EvaluateFormula(const TExprParser &Parser, std::string_view Variables,
+                             const TEvalValues &Values) {
+  TEvalOutcome Outcome;
+  Outcome.Value = ValueOf(Parser, Variables, Values, Outcome.Error);
+  return Outcome;
+}
+
+void WriteEvalValue(TJsonWriter &Json, const TEvalOutcome &Outcome) {
   Json.Key("value");
-  if (Value)
-    Json.Raw(NumberText(*Value));
+  if (Outcome.Value)
+    Json.Raw(NumberText(*Outcome.Value));
   else
     Json.Null();
   Json.Key("evalError");
-  if (Error.empty())
+  if (Outcome.Error.empty())
     Json.Null();
   else
-    Json.String(Error);
+    Json.String(Outcome.Error);
 }
 
 } // namespace zelmora

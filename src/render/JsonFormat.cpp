@@ -90,8 +90,8 @@ void WriteJson(const TFormulaResult &Result, std::ostream &Out) {
   WritePostfix(Json, Parser);
   Json.Key("tree");
   FindMetrics(Result.Options.Metrics)(Json, Parser);
-  if (Result.Options.EvalValues)
-    WriteEvalValue(Json, Parser, Result.Options.Variables, *Result.Options.EvalValues);
+  if (Result.Eval != nullptr)
+    WriteEvalValue(Json, *Result.Eval);
   WriteFaultHelp(Json, Parser);
   Json.EndObject();
   Line += '\n';

@@ -30,7 +30,7 @@ constexpr size_t MaxInputLine = 64 * 1024;
 /// Exit statuses: the translator's verdict, or bad usage.
 enum : int {
   exOk = 0,      ///< Status 0.
-  exWarning = 1, ///< Status 6 or 14: drawn, but not accepted.
+  exWarning = 1, ///< Status 6 or 14: drawn, but not accepted; with --eval, also no value.
   exFatal = 2,   ///< A fatal status.
   exUsage = 64,  ///< Bad usage: a one-line error on standard error.
 };
@@ -58,8 +58,13 @@ int RenderFormula(std::string_view Text, const TRenderOptions &Options, TFormatW
                   std::ostream &Out, bool Truncated = false) {
   TExprParser Parser;
   TranslateFormula(Parser, Text);
-  Write(TFormulaResult{Text, Parser, Options, Truncated}, Out);
-  const int Status = ExitStatusOf(Parser);
+  std::optional<TEvalOutcome> Eval;
+  if (Options.EvalValues)
+    Eval = EvaluateFormula(Parser, Options.Variables, *Options.EvalValues);
+  Write(TFormulaResult{Text, Parser, Options, Truncated, Eval ? &*Eval : nullptr}, Out);
+  int Status = ExitStatusOf(Parser);
+  if (Eval && !Eval->Value) // a value that could not be computed is no success
+    Status = std::max(Status, int{exWarning});
   Parser.Done();
   return Status;
 }

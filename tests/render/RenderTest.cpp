@@ -457,39 +457,74 @@ TEST(RenderTest, EvalAddsTheValueOrWhyThereIsNone) {
     std::vector<std::string> Args;
     const char *Value;     ///< json's value.
     const char *EvalError; ///< json's evalError, "" for null.
+    int Exit;              ///< At least 1 when there is no value.
   } Rows[] = {
       {{"--eval", "X=1.5", "sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)"},
        "1.426043490943012",
-       ""},
-      {{"--vars", "X Y", "--eval", " x = 3 ; Y=-0.5; ", "x*y"}, "-1.5", ""},
-      {{"--eval", "X=1e3", "x/4"}, "250", ""},
-      {{"--eval", "X=0", "1/x"}, "null", "The value is inf, first from / at position 2"},
-      {{"--eval", "X=-1", "sqrt(x)"}, "null", "The value is NaN, first from SQRT at position 1"},
-      {{"--eval", "X=0", "1/(1/x)"}, "0", "A step gives inf or NaN: / at position 5"},
+       "",
+       0},
+      {{"--vars", "X Y", "--eval", " x = 3 ; Y=-0.5; ", "x*y"}, "-1.5", "", 0},
+      {{"--eval", "X=1e3", "x/4"}, "250", "", 0},
+      {{"--eval", "X=+2", "x/4"}, "0.5", "", 0},
+      {{"--eval", "X=0", "1/x"}, "null", "The value is inf, first from / at position 2", 1},
+      {{"--eval", "X=-1", "sqrt(x)"}, "null", "The value is NaN, first from SQRT at position 1", 1},
+      {{"--eval", "X=0", "1/(1/x)"}, "0", "A step gives inf or NaN: / at position 5", 0},
       {{"--eval", "X=1", "1.2.3+x"},
        "null",
-       "Number with more than one point: 1.2.3 at position 1"},
-      {{"--eval", "X=1", "foo(x)"}, "null", "Unknown name: FOO at position 1"},
-      {{"--vars", "X Y", "--eval", "X=1", "x+y"}, "null", "No value for Y (see --eval)"},
-      {{"--eval", "X=1", "x+"}, "null", "The formula does not translate: Expected: operand"},
+       "Number with more than one point: 1.2.3 at position 1",
+       1},
+      {{"--eval", "X=1", "foo(x)"}, "null", "Unknown name: FOO at position 1", 1},
+      {{"--vars", "X Y", "--eval", "X=1", "x+y"}, "null", "No value for Y (see --eval)", 1},
+      {{"--vars", "X Y", "--eval", "X=1", "x+1"}, "2", "", 0}, // Y is not read
+      {{"--eval", "X=1", "x+"}, "null", "The formula does not translate: Expected: operand", 2},
   };
   for (const auto &Row : Rows) {
     SCOPED_TRACE(Row.Args.back());
     std::vector<std::string> Args = {"--no-config"};
     Args.insert(Args.end(), Row.Args.begin(), Row.Args.end());
-    const nlohmann::json Json = nlohmann::json::parse(RunRenderer(Args).Out);
+    const TRun Result = RunRenderer(Args);
+    EXPECT_EQ(Result.Exit, Row.Exit);
+    const nlohmann::json Json = nlohmann::json::parse(Result.Out);
     EXPECT_EQ(Json["value"], nlohmann::json::parse(Row.Value));
     if (*Row.EvalError == '\0')
       EXPECT_TRUE(Json["evalError"].is_null()) << Json["evalError"];
     else
       EXPECT_EQ(Json["evalError"], Row.EvalError);
   }
-  // Without --eval, json has neither key; a value that does not read is bad usage.
+  // Batch mode: the worst of all the formulas.
+  EXPECT_EQ(RunRenderer({"--no-config", "--eval", "X=0"}, "x+1\n1/x\nx*2\n").Exit, 1);
+  // Without --eval, json has neither key.
   EXPECT_FALSE(nlohmann::json::parse(RunRenderer({"--no-config", "x"}).Out).contains("value"));
-  for (const char *Values : {"X", "X=", "X=abc", "Y=1", "=1"}) {
-    SCOPED_TRACE(Values);
-    const TRun Result = RunRenderer({"--no-config", "--eval", Values, "x"});
+}
+
+// A value list that cannot be meant as given is bad usage: exit 64 and one line that names the
+// name, before any formula is read.
+TEST(RenderTest, EvalRefusesAValueListThatDoesNotHold) {
+  const struct {
+    const char *Vars;
+    const char *Values;
+    const char *Error; ///< Standard error.
+  } Rows[] = {
+      {"X", "X", "--eval: 'X' is not NAME=VALUE"},
+      {"X", "=1", "--eval: '=1' is not NAME=VALUE"},
+      {"X", "X=1; X=2", "--eval: X is given more than once"},
+      {"X Y", "y=1; x=1; Y=2", "--eval: Y is given more than once"},
+      {"X", "Y=1", "--eval: Y is not a variable of --vars"},
+      {"X", "PI=3", "--eval: PI is a built-in name: a formula's PI is always the built-in"},
+      {"X", "sin=2", "--eval: SIN is a built-in name: a formula's SIN is always the built-in"},
+      {"X PI", "X=1", "--vars: PI is a built-in name: a formula's PI is always the built-in"},
+      {"X", "X=", "--eval: the value of X, '', is not a number"},
+      {"X", "X=abc", "--eval: the value of X, 'abc', is not a number"},
+      {"X", "X=+-1", "--eval: the value of X, '+-1', is not a number"},
+      {"X", "X=1 2", "--eval: the value of X, '1 2', is not a number"},
+      {"X", "X=1e999", "--eval: the value of X, '1e999', is out of range"},
+      {"X", "X=-1e999", "--eval: the value of X, '-1e999', is out of range"},
+  };
+  for (const auto &Row : Rows) {
+    SCOPED_TRACE(Row.Values);
+    const TRun Result = RunRenderer({"--no-config", "--vars", Row.Vars, "--eval", Row.Values, "x"});
     EXPECT_EQ(Result.Exit, 64);
-    EXPECT_EQ(CountLines(Result.Err), 1) << Result.Err;
+    EXPECT_EQ(Result.Err, "zelmora-render: " + std::string(Row.Error) + "\n");
+    EXPECT_EQ(Result.Out, "");
   }
 }

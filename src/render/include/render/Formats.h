@@ -34,7 +34,8 @@ struct TFormulaResult {
   std::string_view Text;     ///< The formula as given, Windows-1251 bytes.
   const TExprParser &Parser; ///< Status, ErrorPos, Tokens and Postfix.
   const TRenderOptions &Options;
-  bool Truncated = false; ///< Text is the start of a longer input line.
+  bool Truncated = false;             ///< Text is the start of a longer input line.
+  const TEvalOutcome *Eval = nullptr; ///< With --eval: json's value and evalError.
 };
 
 /// Writes the result of one formula to an output stream.
