@@ -20,7 +20,8 @@ namespace zelmora {
 /// The operator a sign element shows: its text without the blanks around it.
 [[nodiscard]] std::string_view OperatorOfSign(const TElement &Sign);
 
-/// Calls the member of \p Walker for the kind of \p E: Number, Separator, Name, FunctionName
+/// Calls the member of \p Walker for the kind of \p E: Number, Separator, Name, Placeholder (a
+/// missing operand of a text completed for drawing), FunctionName
 /// (a function name, root sign, bars or raised 2 outside a call, which the builder never
 /// leaves), Sign, Operation (binary and unary), Call, ArgList, or Other for a code that is no
 /// element kind. Parentheses are the walker's own business, from E.Bracketed.
@@ -29,7 +30,7 @@ template <class TWalker> void VisitKind(const TElement &E, TWalker &Walker) {
   case ekNumber:
     return IsSeparator(E) ? Walker.Separator(E) : Walker.Number(E);
   case ekName:
-    return Walker.Name(E);
+    return IsPlaceholder(E) ? Walker.Placeholder(E) : Walker.Name(E);
   case ekFunctionName:
   case ekRoot:
   case ekSquare:

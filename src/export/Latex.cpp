@@ -95,6 +95,9 @@ public:
     }
   }
 
+  // An empty box of a digit's size, as the paint box draws it.
+  void Placeholder(const TElement &) { Out += "\\boxed{\\phantom{0}}"; }
+
   void FunctionName(const TElement &E) {
     if (E.Kind != ekFunctionName)
       return Special(E, nullptr);

@@ -88,6 +88,9 @@ public:
       Token("mi mathvariant=\"italic\"", Drawn, "mi");
   }
 
+  // The white square of a missing operand.
+  void Placeholder(const TElement &) { Out += "<mi mathvariant=\"normal\">&#x25A1;</mi>"; }
+
   void FunctionName(const TElement &E) {
     if (E.Kind != ekFunctionName)
       return Special(E, nullptr);

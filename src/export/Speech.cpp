@@ -23,6 +23,8 @@ using TForms = std::array<std::string_view, 3>;
 
 constexpr TForms RootWords = {"квадратный корень", "квадратного корня", "квадратный корень"};
 constexpr TForms AbsWords = {"модуль", "модуля", "модуль"};
+/// A missing operand of an unfinished formula.
+constexpr TForms PlaceholderWords = {"пропуск", "пропуска", "пропуск"};
 
 struct TFunctionWords {
   std::string_view Name; ///< As the translator gives it, upper case.
@@ -150,6 +152,7 @@ public:
   void Number(const TElement &E) { AppendText(Out, E.Text); }
   void Separator(const TElement &) { Out += ", запятая, "; }
   void Name(const TElement &E) { Out += SpokenName(E.Text); }
+  void Placeholder(const TElement &) { Head(PlaceholderWords); }
 
   void FunctionName(const TElement &E) {
     if (E.Kind != ekFunctionName)
