@@ -7,10 +7,12 @@
 
 #include "language/ITParser.h"
 #include "language/ItpUtils.h"
+#include "language/TextCompletion.h"
 #include "typeset/FormulaLayout.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace zelmora {
@@ -50,6 +52,28 @@ void RequireSameResult(const TExprParser &Fresh, const TExprParser &Reused, bool
   }
 }
 
+/// The completion of an unfinished \p Formula, whose translation \p Parser holds: only for
+/// statuses 2 and 4, translating without a fatal status, its additions in text order at most one
+/// past the text, and its trees as sound as any other's.
+void CheckCompletion(std::string_view Formula, const TExprParser &Parser, size_t EndPos) {
+  const std::optional<TTextCompletion> Completion = CompleteText(Formula, Parser);
+  if (!Completion)
+    return;
+  Require(Parser.Status == stExpectedClose || Parser.Status == stExpectedOperand,
+          "a completion of a text that is not unfinished");
+  for (size_t I = 0; I < Completion->Added.size(); ++I)
+    Require(Completion->Added[I].Pos <= EndPos &&
+                (I == 0 || Completion->Added[I - 1].Pos <= Completion->Added[I].Pos),
+            "an addition outside the text or out of order");
+  TExprParser Completed;
+  TranslateCompletion(Completed, *Completion);
+  Require(!Completed.IsFatal(), "a completed text that does not translate");
+  CheckTreesOfPostfix(std::span(Completed.Postfix).subspan(1), [&](TFormulaLayout &Layout) {
+    Layout.Build(*Completion);
+    CheckSpans(Layout.Root(), static_cast<int32_t>(EndPos) - 1, true);
+  });
+}
+
 } // namespace
 
 void CheckFormula(std::string_view Formula) {
@@ -69,14 +93,14 @@ void CheckFormula(std::string_view Formula) {
   CheckStatus();
   if (Parser.IsFatal()) {
     RequireSameResult(Parser, Reused, false);
-    return;
+    return CheckCompletion(Formula, Parser, EndPos);
   }
   Parser.Translate();
   Reused.Translate();
   CheckStatus();
   RequireSameResult(Parser, Reused, !Parser.IsFatal());
   if (Parser.IsFatal())
-    return;
+    return CheckCompletion(Formula, Parser, EndPos);
   const std::span<const TPostfixItem> Items = std::span(Parser.Postfix).subspan(1);
   const std::string_view Wrong = CheckPostfix(Items);
   Require(Wrong.empty(), "postfix fails the stack check", Wrong);

@@ -56,15 +56,16 @@ void CheckTree(TFormulaLayout &Layout, bool WellFormed, bool Empty) {
 
 } // namespace
 
-void CheckSpans(const TElement &Root, int32_t TextLength) {
+void CheckSpans(const TElement &Root, int32_t TextLength, bool Completed) {
   for (int32_t I = 0; I < Root.Count; ++I) {
     const TElement &E = *Root.Child(I);
-    Require(!E.Span.Empty() && E.Span.First <= E.Span.Last && E.Span.Last <= TextLength,
+    Require(!E.Span.Empty() && E.Span.First <= E.Span.Last + (Completed ? 1 : 0) &&
+                E.Span.Last <= TextLength,
             "an element's span is empty or outside the text", E.Text);
     Require(Root.Span.Empty() || // the root's own, which is no element of the formula
                 (Root.Span.First <= E.Span.First && E.Span.Last <= Root.Span.Last),
             "an element's span reaches outside its parent's", E.Text);
-    CheckSpans(E, TextLength);
+    CheckSpans(E, TextLength, Completed);
   }
 }
 

@@ -25,8 +25,10 @@ class TFormulaLayout;
 void CheckTreesOfPostfix(std::span<const TPostfixItem> Items,
                          const std::function<void(TFormulaLayout &Layout)> &Build);
 
-/// Every element under \p Root has a span within 1 .. \p TextLength, inside its parent's.
-void CheckSpans(const TElement &Root, int32_t TextLength);
+/// Every element under \p Root has a span within 1 .. \p TextLength, inside its parent's. With
+/// \p Completed (the tree of a text completed for drawing) a span may also be empty at its
+/// place, {P, P - 1}, as a placeholder's is, up to one past the text.
+void CheckSpans(const TElement &Root, int32_t TextLength, bool Completed = false);
 
 } // namespace zelmora
 

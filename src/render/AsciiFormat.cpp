@@ -11,7 +11,7 @@ namespace zelmora {
 void WriteAscii(const TFormulaResult &Result, std::ostream &Out) {
   TCellCanvas Canvas;
   TFormulaLayout Layout(&Canvas);
-  Layout.Build(Result.Parser);
+  BuildDrawn(Layout, Result);
   Out << AsciiPicture(Layout.Root()) << '\n';
 }
 

@@ -1,11 +1,13 @@
 // The ascii picture: each element kind on the cell grid, in the order the canvas element draws.
 #include "render/AsciiPicture.h"
 
+#include "language/ItpTypes.h"
 #include "language/ItpUtils.h"
 #include "render/CellGrid.h"
 #include "typeset/FunctionNameElement.h"
 #include "typeset/GDIRepr.h"
 #include "typeset/SignElement.h"
+#include "typeset/TextElements.h"
 
 #include <cstdint>
 
@@ -24,6 +26,8 @@ public:
   // The opening parenthesis, the children or the element's own content, the closing one; an
   // element with neither children nor text shows nothing, its parentheses neither.
   void Walk(const TElement &E) {
+    if (IsPlaceholder(E)) // a missing operand, as wide as a digit
+      return Grid.AddText(E.X, E.Y, std::string(1, PlaceholderChar));
     if (E.Count == 0 && E.Text.empty())
       return;
     if (E.Bracketed)

@@ -14,13 +14,14 @@ namespace zelmora {
 
 // The exporters read kinds and texts, not geometry: the character-cell layout of a plain root
 // gives the same text as the paint box's. A formula without a tree keeps its line, empty, and
-// standard error says why.
+// standard error says why; with --preview an unfinished one is written as completed.
 template <class TExporter>
 static void WriteExported(const TFormulaResult &Result, std::ostream &Out, TExporter Export) {
   TFormulaLayout Layout(nullptr);
-  Layout.Build(Result.Parser);
+  BuildDrawn(Layout, Result);
   const TElement &Root = Layout.Root();
-  const std::string_view Problem = NothingToExport(Result.Parser.Status, Root);
+  const std::string_view Problem =
+      NothingToExport(DrawnCompletion(Result) ? stOk : Result.Parser.Status, Root);
   if (!Problem.empty())
     std::cerr << "zelmora-render: nothing to export from \"" << Result.Text << "\": " << Problem
               << '\n';

@@ -17,4 +17,9 @@ void WriteFontTree(TJsonWriter &Json, const TExprParser &Parser) {
   WriteBuiltTree(Json, Formula.Root());
 }
 
+void WriteFontCompletedTree(TJsonWriter &Json, const TTextCompletion &Completion) {
+  const TPaintBoxFormula Formula(Completion);
+  WriteBuiltTree(Json, Formula.Root());
+}
+
 } // namespace zelmora

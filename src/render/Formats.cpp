@@ -33,15 +33,10 @@ constexpr TFormat QtFormats[] = {
 };
 #endif
 
-struct TMetrics {
-  std::string_view Name;
-  TTreeWriter Write;
-};
-
 constexpr TMetrics Metrics[] = {
-    {"cell", WriteTree},
+    {"cell", WriteTree, WriteCompletedTree},
 #ifdef ZELMORA_RENDER_QT
-    {"font", WriteFontTree},
+    {"font", WriteFontTree, WriteFontCompletedTree},
 #endif
 };
 
@@ -69,10 +64,10 @@ void PrepareFormat([[maybe_unused]] const TRenderOptions &Options) {
 #endif
 }
 
-TTreeWriter FindMetrics(std::string_view Name) {
+const TMetrics *FindMetrics(std::string_view Name) {
   for (const TMetrics &M : Metrics)
     if (M.Name == Name)
-      return M.Write;
+      return &M;
   return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "language/FaultHelp.h"
 #include "language/ITParser.h"
 #include "language/ItpUtils.h"
+#include "language/TextCompletion.h"
 #include "render/JsonWriter.h"
 
 namespace zelmora {
@@ -60,6 +61,30 @@ void WriteFaultHelp(TJsonWriter &Json, const TExprParser &Parser) {
     Json.Int(Help.ExpectedArgs);
 }
 
+// What an unfinished text is drawn as: the tree of its completion and what was added to it.
+void WritePreview(TJsonWriter &Json, const TTextCompletion *Completion,
+                  TCompletedTreeWriter WriteCompletedTree) {
+  if (Completion == nullptr) {
+    Json.Null();
+    return;
+  }
+  Json.BeginObject();
+  Json.Key("tree");
+  WriteCompletedTree(Json, *Completion);
+  Json.Key("added");
+  Json.BeginArray();
+  for (const TAddition &A : Completion->Added) {
+    Json.BeginObject();
+    Json.Key("pos");
+    Json.Int(A.Pos);
+    Json.Key("what");
+    Json.String(A.What == adOperand ? "operand" : ")");
+    Json.EndObject();
+  }
+  Json.EndArray();
+  Json.EndObject();
+}
+
 } // namespace
 
 void WriteJson(const TFormulaResult &Result, std::ostream &Out) {
@@ -89,10 +114,13 @@ void WriteJson(const TFormulaResult &Result, std::ostream &Out) {
   Json.Key("postfix");
   WritePostfix(Json, Parser);
   Json.Key("tree");
-  FindMetrics(Result.Options.Metrics)(Json, Parser);
+  const TMetrics *Metrics = FindMetrics(Result.Options.Metrics);
+  Metrics->Tree(Json, Parser);
   if (Result.Eval != nullptr)
     WriteEvalValue(Json, *Result.Eval);
   WriteFaultHelp(Json, Parser);
+  Json.Key("preview");
+  WritePreview(Json, Result.Completion, Metrics->CompletedTree);
   Json.EndObject();
   Line += '\n';
   Out << Line;

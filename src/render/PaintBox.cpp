@@ -4,6 +4,7 @@
 #include "language/ITParser.h"
 #include "platform/qt/FormLook.h"
 #include "platform/qt/Picture.h"
+#include "typeset/MarkedDraw.h"
 
 #include <QGuiApplication>
 
@@ -66,11 +67,25 @@ static TQtCanvas &FreshPaintBoxCanvas() {
 }
 
 // With a recorder, the layout reaches the canvas through it; the reset above is not recorded.
-TPaintBoxFormula::TPaintBoxFormula(const TExprParser &Parser, bool Record)
+TPaintBoxFormula::TPaintBoxFormula(bool Record)
     : FCanvas(FreshPaintBoxCanvas()),
       FRecorder(Record ? std::optional<TRecordingCanvas>(&FCanvas) : std::nullopt),
-      FLayout(FRecorder ? static_cast<TCanvas *>(&*FRecorder) : &FCanvas) {
+      FLayout(FRecorder ? static_cast<TCanvas *>(&*FRecorder) : &FCanvas) {}
+
+TPaintBoxFormula::TPaintBoxFormula(const TExprParser &Parser, bool Record)
+    : TPaintBoxFormula(Record) {
   FLayout.Build(Parser);
+}
+
+TPaintBoxFormula::TPaintBoxFormula(const TTextCompletion &Completion) : TPaintBoxFormula(false) {
+  FLayout.Build(Completion);
+  FCompleted = true;
+}
+
+TPaintBoxFormula DrawnFormula(const TFormulaResult &Result) {
+  if (const TTextCompletion *Completion = DrawnCompletion(Result))
+    return TPaintBoxFormula(*Completion);
+  return TPaintBoxFormula(Result.Parser);
 }
 
 void TPaintBoxFormula::PlaceInMargin() { FLayout.PlaceAtMargin(); }
@@ -95,7 +110,11 @@ void TPaintBoxFormula::DrawTree() {
   Canvas.SetFontStyle(0);
   Canvas.SetBrushColor(clWhite);
   Canvas.SetPenColor(clBlack);
-  FLayout.Draw();
+  if (!FCompleted)
+    return FLayout.Draw();
+  TPictureMarks Marks; // black ink, what was added grey
+  Marks.AddedClosings = FLayout.AddedClosings();
+  DrawPicture(FLayout.Root(), Canvas, Marks);
 }
 
 std::string TPaintBoxFormula::Trace() const { return FRecorder ? FRecorder->LogText() : ""; }

@@ -8,6 +8,7 @@
 
 #include "platform/RecordingCanvas.h"
 #include "platform/qt/QtCanvas.h"
+#include "render/Formats.h"
 #include "typeset/FormulaLayout.h"
 
 #include <QByteArray>
@@ -20,6 +21,7 @@
 namespace zelmora {
 
 class TExprParser;
+struct TTextCompletion;
 
 /// Creates the Qt application that fonts and painting need, once per process, always on the
 /// offscreen platform: a picture needs no display. Should Qt fail fatally, the program ends with
@@ -33,6 +35,9 @@ public:
   /// Builds the tree of \p Parser's postfix unless its status is fatal. With \p Record, every
   /// call reaches the canvas through a recording canvas, whose log Trace() gives.
   explicit TPaintBoxFormula(const TExprParser &Parser, bool Record = false);
+  /// Builds the tree of \p Completion, a text completed for drawing; what was added is drawn
+  /// in the kept drawing's grey.
+  explicit TPaintBoxFormula(const TTextCompletion &Completion);
   TPaintBoxFormula(const TPaintBoxFormula &) = delete;
   TPaintBoxFormula &operator=(const TPaintBoxFormula &) = delete;
   ~TPaintBoxFormula() = default;
@@ -52,10 +57,17 @@ public:
   [[nodiscard]] std::string Trace() const;
 
 private:
+  explicit TPaintBoxFormula(bool Record);
+
   TQtCanvas &FCanvas; ///< The run's one canvas.
   std::optional<TRecordingCanvas> FRecorder;
   TFormulaLayout FLayout;
+  bool FCompleted = false; ///< The tree is a completed text's.
 };
+
+/// The formula a picture format draws: the completed text's with --preview, else the
+/// translation's.
+[[nodiscard]] TPaintBoxFormula DrawnFormula(const TFormulaResult &Result);
 
 } // namespace zelmora
 

@@ -7,7 +7,7 @@
 namespace zelmora {
 
 void WritePng(const TFormulaResult &Result, std::ostream &Out) {
-  TPaintBoxFormula Formula(Result.Parser);
+  TPaintBoxFormula Formula = DrawnFormula(Result);
   Formula.PlaceInMargin();
   const QByteArray Png = PngBytes(Formula.Image(Result.Options.Scale));
   Out.write(Png.constData(), Png.size());

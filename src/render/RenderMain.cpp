@@ -5,6 +5,7 @@
 #include "language/ConfigFile.h"
 #include "language/ITParser.h"
 #include "language/NameTablesScope.h"
+#include "language/TextCompletion.h"
 #include "platform/LineReader.h"
 
 #include <CLI/CLI.hpp>
@@ -61,7 +62,10 @@ int RenderFormula(std::string_view Text, const TRenderOptions &Options, TFormatW
   std::optional<TEvalOutcome> Eval;
   if (Options.EvalValues)
     Eval = EvaluateFormula(Parser, Options.Variables, *Options.EvalValues);
-  Write(TFormulaResult{Text, Parser, Options, Truncated, Eval ? &*Eval : nullptr}, Out);
+  const std::optional<TTextCompletion> Completion = CompleteText(Text, Parser);
+  Write(TFormulaResult{Text, Parser, Options, Truncated, Eval ? &*Eval : nullptr,
+                       Completion ? &*Completion : nullptr},
+        Out);
   int Status = ExitStatusOf(Parser);
   if (Eval && !Eval->Value) // a value that could not be computed is no success
     Status = std::max(Status, int{exWarning});
@@ -130,6 +134,9 @@ int main(int argc, char **argv) {
   std::string EvalText;
   auto *Eval =
       App.add_option("--eval", EvalText, "json: the value at 'X=1.5; Y=2'")->type_name("VALUES");
+  App.add_flag("--preview", Options.Preview,
+               "png, svg, ascii, latex, mathml, speech: draw an unfinished formula with its "
+               "missing operands and closing parentheses added");
   auto *Output =
       App.add_option("-o", Options.OutputPath, "Write to FILE instead of standard output")
           ->type_name("FILE");

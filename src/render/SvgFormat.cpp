@@ -7,7 +7,7 @@
 namespace zelmora {
 
 void WriteSvg(const TFormulaResult &Result, std::ostream &Out) {
-  TPaintBoxFormula Formula(Result.Parser);
+  TPaintBoxFormula Formula = DrawnFormula(Result);
   Formula.PlaceInMargin();
   const QByteArray Svg = Formula.Svg(Result.Options.Scale, FromCodePage(Result.Text));
   Out.write(Svg.constData(), Svg.size());

@@ -4,6 +4,7 @@
 #include "language/ITParser.h"
 #include "render/JsonWriter.h"
 #include "typeset/FormulaLayout.h"
+#include "typeset/TextElements.h"
 
 #include <algorithm>
 #include <charconv>
@@ -62,7 +63,7 @@ void AppendElement(std::string &Out, const TElement &E) {
       Out += ',';
     AppendElement(Out, *E.Child(I));
   }
-  Out += "]}";
+  Out += IsPlaceholder(E) ? "],\"placeholder\":true}" : "]}";
 }
 
 // The same object as the writer's next value.
@@ -83,6 +84,12 @@ void WriteBuiltTree(TJsonWriter &Json, const TElement &Root) {
 void WriteTree(TJsonWriter &Json, const TExprParser &Parser) {
   TFormulaLayout Layout(nullptr);
   Layout.Build(Parser);
+  WriteBuiltTree(Json, Layout.Root());
+}
+
+void WriteCompletedTree(TJsonWriter &Json, const TTextCompletion &Completion) {
+  TFormulaLayout Layout(nullptr);
+  Layout.Build(Completion);
   WriteBuiltTree(Json, Layout.Root());
 }
 

@@ -274,3 +274,20 @@ TEST(ImageFormatsTest, ScaledSvgKeepsItsUnits) {
   EXPECT_NEAR(std::stod(B[1]), 2 * std::stod(A[1]), 0.01);
   EXPECT_NEAR(std::stod(B[2]), 2 * std::stod(A[2]), 0.01);
 }
+
+// An unfinished text is drawn with --preview only: 2*(x+ with a box for the missing operand and
+// its closing parenthesis grey, as the dialog's kept drawing is.
+TEST(ImageFormatsTest, PreviewDrawsTheCompletedFormula) {
+  const QImage Plain = ::Png(Render("", "--format png", "2*(x+").Bytes);
+  EXPECT_FALSE(HasInk(Plain));
+  const TOutput Preview = Render("", "--format png --preview", "2*(x+");
+  EXPECT_EQ(Preview.Exit, 2);
+  const QImage Image = ::Png(Preview.Bytes);
+  ASSERT_FALSE(Image.isNull());
+  bool Grey = false;
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = Image.width() / 2; X < Image.width(); ++X)
+      Grey = Grey || Image.pixel(X, Y) == qRgb(128, 128, 128);
+  EXPECT_TRUE(Grey) << "the placeholder's box and the closing parenthesis";
+  EXPECT_TRUE(HasInk(Image.copy(0, 0, Image.width() / 4, Image.height()))) << "the 2, in black";
+}

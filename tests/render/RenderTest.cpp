@@ -528,3 +528,51 @@ TEST(RenderTest, EvalRefusesAValueListThatDoesNotHold) {
     EXPECT_EQ(Result.Out, "");
   }
 }
+
+// An unfinished text: json's preview is the completed tree and what was added, written last on
+// every line; --preview draws and writes the completed formula, and changes neither json nor
+// the exit status.
+TEST(RenderTest, PreviewOfAnUnfinishedText) {
+  const TRun Json = RunRenderer({"--no-config"}, "1/(x+\nx+1\n,x\n");
+  EXPECT_EQ(Json.Exit, 2);
+  std::istringstream Lines(Json.Out);
+  std::string First;
+  std::getline(Lines, First);
+  const nlohmann::ordered_json Line = nlohmann::ordered_json::parse(First);
+  EXPECT_EQ(Line.back(), Line["preview"]) << "the last key";
+  EXPECT_EQ(Line["tree"], nullptr);
+  const auto Added = nlohmann::ordered_json::parse(
+      R"j([{"pos": 6, "what": "operand"}, {"pos": 6, "what": ")"}])j");
+  EXPECT_EQ(Line["preview"]["added"], Added);
+  const nlohmann::ordered_json &Sum = Line["preview"]["tree"]["children"][2];
+  EXPECT_EQ(Sum["span"], nlohmann::ordered_json::parse("[3, 5]")) << "with the typed (";
+  const nlohmann::ordered_json &Box = Sum["children"][2]["children"][0];
+  EXPECT_EQ(Box["type"], "TNameElement");
+  EXPECT_EQ(Box["text"], "");
+  EXPECT_EQ(Box["span"], nlohmann::ordered_json::parse("[6, 5]")) << "empty, before position 6";
+  EXPECT_EQ(Box["placeholder"], true);
+  EXPECT_FALSE(Sum.contains("placeholder"));
+  const std::vector<nlohmann::json> All = JsonLines(Json.Out);
+  EXPECT_EQ(All[1]["preview"], nullptr) << "x+1 is finished";
+  EXPECT_EQ(All[2]["preview"], nullptr) << ",x cannot be finished";
+  EXPECT_EQ(RunRenderer({"--no-config", "--preview"}, "1/(x+\nx+1\n,x\n").Out, Json.Out);
+
+  const struct {
+    const char *Format;
+    std::string Out;
+  } Rows[] = {
+      {"latex", "\\sqrt{\\boxed{\\phantom{0}}}\n"},
+      {"speech", "квадратный корень из пропуска\n"},
+      {"ascii", "___\nV?\n\n"},
+  };
+  for (const auto &Row : Rows) {
+    SCOPED_TRACE(Row.Format);
+    const TRun Plain = RunRenderer({"--no-config", "--format", Row.Format, "sqrt("});
+    EXPECT_EQ(Plain.Exit, 2);
+    EXPECT_EQ(Plain.Out, "\n");
+    const TRun Preview = RunRenderer({"--no-config", "--preview", "--format", Row.Format, "sqrt("});
+    EXPECT_EQ(Preview.Exit, 2);
+    EXPECT_EQ(Preview.Out, Row.Out);
+    EXPECT_EQ(Preview.Err, "");
+  }
+}

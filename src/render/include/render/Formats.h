@@ -16,7 +16,9 @@
 namespace zelmora {
 
 class TExprParser;
+class TFormulaLayout;
 class TJsonWriter;
+struct TTextCompletion;
 
 /// The renderer's settings from its command line.
 struct TRenderOptions {
@@ -27,6 +29,8 @@ struct TRenderOptions {
   std::string ConfigPath;       ///< The configuration file; empty with --no-config.
   int Scale = 1;                ///< --scale: device pixels per unit of png and svg, 1 to 8.
   std::optional<TEvalValues> EvalValues; ///< --eval: json then has value and evalError.
+  /// --preview: the drawing formats draw an unfinished formula as completed for drawing.
+  bool Preview = false;
 };
 
 /// One formula after Scan and, unless Scan's status was fatal, Translate.
@@ -36,7 +40,15 @@ struct TFormulaResult {
   const TRenderOptions &Options;
   bool Truncated = false;             ///< Text is the start of a longer input line.
   const TEvalOutcome *Eval = nullptr; ///< With --eval: json's value and evalError.
+  /// The completion of an unfinished text for drawing (json's preview); nil when there is none.
+  const TTextCompletion *Completion = nullptr;
 };
+
+/// The completion a drawing format draws: Result's with --preview, else nil.
+[[nodiscard]] const TTextCompletion *DrawnCompletion(const TFormulaResult &Result);
+/// Builds in \p Layout the tree a drawing format draws: the completed text's with --preview
+/// and a completion, else the translation's (none while its status is fatal).
+void BuildDrawn(TFormulaLayout &Layout, const TFormulaResult &Result);
 
 /// Writes the result of one formula to an output stream.
 using TFormatWriter = void (*)(const TFormulaResult &Result, std::ostream &Out);
@@ -54,12 +66,22 @@ void PrepareFormat(const TRenderOptions &Options);
 
 /// Writes json's tree of one formula, measured as --metrics says; null when no tree is built.
 using TTreeWriter = void (*)(TJsonWriter &Json, const TExprParser &Parser);
+/// Writes the tree of a text completed for drawing, measured as --metrics says.
+using TCompletedTreeWriter = void (*)(TJsonWriter &Json, const TTextCompletion &Completion);
 
-/// The tree writer of the metrics \p Name (cell or font); nil when it is not available.
-[[nodiscard]] TTreeWriter FindMetrics(std::string_view Name);
+/// The tree writers of one --metrics.
+struct TMetrics {
+  std::string_view Name;
+  TTreeWriter Tree;
+  TCompletedTreeWriter CompletedTree;
+};
+
+/// The tree writers of the metrics \p Name (cell or font); nil when it is not available.
+[[nodiscard]] const TMetrics *FindMetrics(std::string_view Name);
 
 /// json: one line per formula with the text, the normalised text, status, message, position,
-/// tokens, postfix and tree. Bytes above 127 are written as \u00XX of the byte's value.
+/// tokens, postfix, tree, the fault's help and the preview (the completed tree and what was
+/// added, or null). Bytes above 127 are written as \u00XX of the byte's value.
 void WriteJson(const TFormulaResult &Result, std::ostream &Out);
 
 /// ascii: the formula drawn on a grid of character cells, then an empty line; the empty line
@@ -87,6 +109,8 @@ void WriteTrace(const TFormulaResult &Result, std::ostream &Out);
 /// --metrics font: json's tree under a TGDIRepr root measured with the paint box's font, as the
 /// builder leaves it (before the move by the margin); null when the status is fatal.
 void WriteFontTree(TJsonWriter &Json, const TExprParser &Parser);
+/// --metrics font: the completed text's tree measured so.
+void WriteFontCompletedTree(TJsonWriter &Json, const TTextCompletion &Completion);
 
 } // namespace zelmora
 
