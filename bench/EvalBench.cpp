@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace zelmora;
@@ -175,9 +176,10 @@ static void SteadyEval(benchmark::State &State, const TFormula &Formula) {
       static_cast<double>(AllocationsOf([&] { benchmark::DoNotOptimize(Evaluate(Program, X)); }));
 }
 
-/// EvaluateMany over a million points against the peer's bulk Eval and the hand-written loop;
-/// the figures are per point.
-static void ManyPoints(benchmark::State &State, const TFormula &Formula) {
+/// EvaluateMany over a million points against the peer's bulk Eval and the hand-written loop,
+/// on \p Path, or on the path EvaluateMany takes by itself when \p Path is nil; the figures
+/// are per point, and the label names the path.
+static void ManyPoints(benchmark::State &State, const TFormula &Formula, const TCodePath *Path) {
   constexpr int Points = 1000000;
   const TProgram Program = ProgramOf(Formula.Text);
   TPeer Peer(Formula.Text);
@@ -186,7 +188,13 @@ static void ManyPoints(benchmark::State &State, const TFormula &Formula) {
     Xs[I] = 0.5 + 2.0 * I / Points;
   std::vector<double> Ours(Points), Theirs(Points), ByHand(Points);
   const double *Columns[] = {Xs.data()};
-  const auto RunOurs = [&] { EvaluateMany(Program, Columns, Points, Ours); };
+  const auto RunOurs = [&] {
+    if (Path != nullptr)
+      EvaluateMany(Program, Columns, Points, Ours, *Path);
+    else
+      EvaluateMany(Program, Columns, Points, Ours);
+  };
+  State.SetLabel(CodePathName(Path != nullptr ? *Path : WidestCodePath()));
   const auto RunHand = [&] { Formula.Many(Xs.data(), ByHand.data(), Points); };
   const auto RunTheirs = [&] { Peer.EvalMany(Xs.data(), Theirs.data(), Points); };
   RunOurs();
@@ -217,7 +225,19 @@ static void ManyPoints(benchmark::State &State, const TFormula &Formula) {
 BENCHMARK_CAPTURE(CompileFirstEval, test_formula, TestFormula);
 BENCHMARK_CAPTURE(SteadyEval, test_formula, Test);
 BENCHMARK_CAPTURE(SteadyEval, tokens_58, Long);
-BENCHMARK_CAPTURE(ManyPoints, test_formula, Test)->Iterations(5);
-BENCHMARK_CAPTURE(ManyPoints, tokens_58, Long)->Iterations(5);
+BENCHMARK_CAPTURE(ManyPoints, test_formula, Test, nullptr)->Iterations(5);
+BENCHMARK_CAPTURE(ManyPoints, tokens_58, Long, nullptr)->Iterations(5);
 
-int main(int Argc, char **Argv) { return RunBenchmarks(Argc, Argv); }
+int main(int Argc, char **Argv) {
+  // And each code path this processor runs, forced: ManyPoints/<formula>/<path>.
+  for (const TCodePath &Path : CodePaths) {
+    if (!CodePathRuns(Path))
+      continue;
+    for (const auto &[Name, Formula] : {std::pair{"test_formula", &Test}, {"tokens_58", &Long}})
+      benchmark::RegisterBenchmark(
+          (std::string("ManyPoints/") + Name + "/" + CodePathName(Path)).c_str(),
+          [&Path, Formula](benchmark::State &State) { ManyPoints(State, *Formula, &Path); })
+          ->Iterations(5);
+  }
+  return RunBenchmarks(Argc, Argv);
+}

@@ -59,28 +59,39 @@ void CheckEvaluation(const TProgram &Program, const TTranslation &Translation,
 }
 
 /// EvaluateMany over points that rotate the values (and so cross a block boundary) must give
-/// each point's Evaluate and count the flagged points.
+/// each point's Evaluate bit for bit and count the flagged points, on every code path this
+/// processor runs.
 void CheckMany(const TProgram &Program, std::span<const double> Values) {
-  constexpr size_t Points = 40;
+  constexpr size_t Points = 300; // a shallow program's block is 256 points
   std::array<std::vector<double>, 3> Columns;
   for (size_t V = 0; V < Columns.size(); ++V)
     for (size_t P = 0; P < Points; ++P)
       Columns[V].push_back(Values[(V + P) % Values.size()]);
   const std::array<const double *, 3> Pointers = {Columns[0].data(), Columns[1].data(),
                                                   Columns[2].data()};
-  std::vector<double> Results(Points);
-  const TManyResult Many = EvaluateMany(Program, Pointers, Points, Results);
-  Require(Many.Valid, "EvaluateMany refuses fitting arguments");
-  size_t Flagged = 0;
+  std::array<TEvalResult, Points> Each;
   for (size_t P = 0; P < Points; ++P) {
     const double Point[] = {Columns[0][P], Columns[1][P], Columns[2][P]};
-    const TEvalResult One = Evaluate(Program, Point);
-    Require(SameValue(Results[P], One.Value), "EvaluateMany's value is not Evaluate's");
-    if (One.NonFinite && Flagged++ == 0)
-      Require(Many.FirstPoint == P && Many.Element == One.Element && Many.Pos == One.Pos,
-              "EvaluateMany's first flagged point");
+    Each[P] = Evaluate(Program, Point);
   }
-  Require(Many.NonFinite == Flagged, "EvaluateMany's count of flagged points");
+  std::vector<double> Results(Points);
+  for (const TCodePath Path : CodePaths) {
+    if (!CodePathRuns(Path))
+      continue;
+    const TManyResult Many = EvaluateMany(Program, Pointers, Points, Results, Path);
+    Require(Many.Valid, "EvaluateMany refuses fitting arguments", CodePathName(Path));
+    size_t Flagged = 0;
+    for (size_t P = 0; P < Points; ++P) {
+      const TEvalResult &One = Each[P];
+      Require(SameValue(Results[P], One.Value), "EvaluateMany's value is not Evaluate's",
+              CodePathName(Path));
+      if (One.NonFinite && Flagged++ == 0)
+        Require(Many.FirstPoint == P && Many.Element == One.Element && Many.Pos == One.Pos,
+                "EvaluateMany's first flagged point", CodePathName(Path));
+    }
+    Require(Many.NonFinite == Flagged, "EvaluateMany's count of flagged points",
+            CodePathName(Path));
+  }
 }
 
 } // namespace

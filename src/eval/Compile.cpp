@@ -11,6 +11,7 @@
 #include <array>
 #include <cassert>
 #include <charconv>
+#include <cmath>
 #include <numbers>
 #include <vector>
 
@@ -35,6 +36,17 @@ struct TNode {
   size_t ArgsBegin; ///< The operands' node indexes are Args[ArgsBegin ..].
   uint8_t ArgCount;
 };
+
+/// 1 / \p Divisor when the divisor is a power of two whose reciprocal is a double, else 0.
+/// X / Divisor and X * (1 / Divisor) are then the same real number, rounded alike, so the
+/// product is the quotient bit for bit at every X (±0, ±inf, NaN too), and it costs less.
+double ExactReciprocal(double Divisor) {
+  int Exponent = 0;
+  if (!std::isfinite(Divisor) || std::fabs(std::frexp(Divisor, &Exponent)) != 0.5)
+    return 0;
+  const double Reciprocal = 1 / Divisor;
+  return std::isfinite(Reciprocal) ? Reciprocal : 0;
+}
 
 /// The text of an item, never past its buffer, whatever its length byte says.
 std::string_view ItemText(const TPostfixItem &Item) {
@@ -337,7 +349,11 @@ private:
     const bool Commutes = Node.Code == opAdd || Node.Code == opMul;
     if (const TNode *Constant = PlainConst(Right)) {
       Emit(Left);
-      Step({Shifted(Node.Code, opAddConst), Node.Element, 0, 0, 0, Constant->Value}, 0);
+      if (const double Reciprocal = ExactReciprocal(Constant->Value);
+          Node.Code == opDiv && Reciprocal != 0)
+        Step({opMulConst, Node.Element, 0, 0, 0, Reciprocal}, 0);
+      else
+        Step({Shifted(Node.Code, opAddConst), Node.Element, 0, 0, 0, Constant->Value}, 0);
     } else if (FNodes[Right].Kind == nkVar) {
       Emit(Left);
       const TNode &Variable = FNodes[Right];

@@ -5,8 +5,10 @@
 #include "PostfixWalk.h"
 #include "eval/Evaluate.h"
 
+#include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 using namespace zelmora;
 
@@ -119,4 +121,31 @@ TEST_F(EvalTest, UnusedVariablesNeedTheirSlotsAll) {
   EXPECT_EQ(Compiled.Program.VariableCount, 2);
   const double Both[] = {4, 0};
   EXPECT_EQ(Evaluate(Compiled.Program, Both).Value, 8);
+}
+
+// A division by a power of two runs as a product with its reciprocal: each quotient, at the
+// values where a rounding could part them, is still the division's bit for bit.
+TEST_F(EvalTest, DividesByAPowerOfTwoAsADivisionDoes) {
+  const std::pair<const char *, double> Divisors[] = {
+      {"X/2", 2},
+      {"X/0.5", 0.5},
+      {"X/-1024", -1024},
+      {"X/0.125", 0.125},
+      {"X/SQR(SQR(SQR(SQR(SQR(SQR(SQR(SQR(SQR(2)))))))))", std::ldexp(1.0, 512)},
+      {"X/3", 3},
+      {"X/0", 0},
+  };
+  const double Xs[] = {1.5, -0.0, 5e-324, 1e-170, 3e-308, 1.7976931348623157e308, -Inf, NaN};
+  for (const auto &[Text, Divisor] : Divisors) {
+    SCOPED_TRACE(Text);
+    const TCompileResult Compiled = this->Compiled(Text);
+    ASSERT_TRUE(Compiled.Ok()) << Compiled.Error.Message;
+    for (const double X : Xs) {
+      const double Values[] = {X, 0};
+      const double Quotient = X / Divisor;
+      const TEvalResult Result = Evaluate(Compiled.Program, Values);
+      EXPECT_TRUE(SameValue(Result.Value, Quotient)) << X << ": " << Result.Value;
+      EXPECT_EQ(Result.NonFinite, !std::isfinite(X) || !std::isfinite(Quotient));
+    }
+  }
 }

@@ -7,6 +7,7 @@
 #ifndef ZELMORA_EVAL_EVALUATE_H
 #define ZELMORA_EVAL_EVALUATE_H
 
+#include "eval/CodePath.h"
 #include "eval/Program.h"
 
 #include <cstddef>
@@ -23,9 +24,14 @@ namespace zelmora {
 /// variable slot, and its result goes to Results[I]. Not Valid, and nothing written, when
 /// there are fewer columns than VariableCount, a column is nil while Count is not 0, or
 /// Results holds fewer than Count values. Each result is bit for bit what Evaluate gives at that
-/// point.
+/// point. The arithmetic runs on the widest code path this processor has (WidestCodePath).
 TManyResult EvaluateMany(const TProgram &Program, std::span<const double *const> Columns,
                          size_t Count, std::span<double> Results);
+
+/// EvaluateMany on the code path \p Path, with the same results; not Valid, and nothing
+/// written, where that path does not run (CodePathRuns).
+TManyResult EvaluateMany(const TProgram &Program, std::span<const double *const> Columns,
+                         size_t Count, std::span<double> Results, TCodePath Path);
 
 } // namespace zelmora
 
