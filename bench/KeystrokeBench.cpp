@@ -5,6 +5,8 @@
 // - typing the keystroke formula, over all keystrokes and over those that redrew the formula
 //   (the rest stopped at a fatal status, such as an open parenthesis, and only repainted the
 //   status line);
+// - typing the test formula from an empty edit, over all keystrokes: the unfinished texts among
+//   its prefixes are drawn completed;
 // - typing the 255-character formula, over all keystrokes;
 // - moving the caret with Left and Right across the test formula, which moves the highlight
 //   in the drawing.
@@ -86,6 +88,7 @@ int main(int Argc, char **Argv) {
   const TNameTablesScope Tables("", "X");
   constexpr int Rounds = 20;
   TSamples Typed;
+  TSamples Test;
   TSamples Long;
   std::vector<double> Caret;
   {
@@ -104,6 +107,11 @@ int main(int Argc, char **Argv) {
                  stderr);
       return 1;
     }
+    Test = Type(Timer, TestFormula, Rounds);
+    if (Form.Formula() != TestFormula) {
+      std::fputs("zelmora-bench-keystroke: the test formula did not arrive\n", stderr);
+      return 1;
+    }
     Long = Type(Timer, LongTypedFormula, Rounds / 4);
     if (Form.Formula() != LongTypedFormula || Long.Redrawn.empty()) {
       std::fputs("zelmora-bench-keystroke: the 255 characters did not arrive whole\n", stderr);
@@ -119,12 +127,15 @@ int main(int Argc, char **Argv) {
   }
   std::printf("{\"keystrokes\": %zu, \"redrawn\": %zu, \"median_us\": %.1f, \"p95_us\": %.1f, "
               "\"redrawn_median_us\": %.1f, \"redrawn_p95_us\": %.1f, "
+              "\"test_keystrokes\": %zu, \"test_redrawn\": %zu, \"test_median_us\": %.1f, "
+              "\"test_p95_us\": %.1f, "
               "\"long_keystrokes\": %zu, \"long_median_us\": %.1f, \"long_p95_us\": %.1f, "
               "\"caret_moves\": %zu, \"caret_median_us\": %.1f, \"caret_p95_us\": %.1f}\n",
               Typed.All.size(), Typed.Redrawn.size(), Percentile(Typed.All, 0.5),
               Percentile(Typed.All, 0.95), Percentile(Typed.Redrawn, 0.5),
-              Percentile(Typed.Redrawn, 0.95), Long.All.size(), Percentile(Long.All, 0.5),
-              Percentile(Long.All, 0.95), Caret.size(), Percentile(Caret, 0.5),
-              Percentile(Caret, 0.95));
+              Percentile(Typed.Redrawn, 0.95), Test.All.size(), Test.Redrawn.size(),
+              Percentile(Test.All, 0.5), Percentile(Test.All, 0.95), Long.All.size(),
+              Percentile(Long.All, 0.5), Percentile(Long.All, 0.95), Caret.size(),
+              Percentile(Caret, 0.5), Percentile(Caret, 0.95));
   return 0;
 }
