@@ -3,33 +3,25 @@
 
 #include "dialog/FmlUnit.h"
 #include "language/ITParser.h"
-
-#include <QCoreApplication>
+#include "platform/qt/WidgetPlatform.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
 using namespace zelmora;
 
-// Qt stops the process when it finds no display for the application it would make: a host
-// without an application of its own and without any display gets an error code instead.
-static bool CanShowWidgets() {
-  if (QCoreApplication::instance() != nullptr)
-    return true;
-  for (const char *Variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-    if (const char *Value = std::getenv(Variable); Value != nullptr && *Value != '\0')
-      return true;
-  return false;
-}
-
 extern "C" int zelmora_edit_formula(char *buffer, size_t capacity, const char *names,
                                     zelmora_translation **translation) {
   if (buffer == nullptr || capacity == 0 || ::strnlen(buffer, capacity) == capacity)
     return ZELMORA_ERROR_ARGUMENT;
-  if (!CanShowWidgets())
+  // Qt ends the process when its platform cannot start: a host gets an error code instead.
+  // The probe's display connection stays open until the dialog's application has its own.
+  const TWidgetPlatform Platform = FindWidgetPlatform();
+  if (!Platform.Usable) {
+    ReportNoDialog(Platform);
     return ZELMORA_ERROR_NO_DIALOG;
+  }
   return Guarded([&] {
     std::string Text(buffer);
     auto Accepted = std::make_unique<zelmora_translation>();

@@ -27,8 +27,8 @@
 #include "platform/qt/PaintBoxColors.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/SystemMenu.h"
+#include "platform/qt/WidgetPlatform.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -367,16 +367,17 @@ bool TFmlForm::eventFilter(QObject *Watched, QEvent *Event) {
 
 bool EditFormulaWith(TFormulaString &S, int32_t MaxLen, std::string_view Names,
                      const TShowModal &ShowModal, TTranslation *Translation) {
-  // A host without a Qt application gets one for this call.
-  static int Argc = 1;
-  static char Program[] = "zelmora";
-  static char *Argv[] = {Program, nullptr};
-  std::optional<QApplication> OwnApplication;
-  if (!QCoreApplication::instance()) {
-    OwnApplication.emplace(Argc, Argv);
+  // A host without a Qt application gets one for this call, on a platform known to start.
+  const TWidgetPlatform Platform = FindWidgetPlatform();
+  if (!Platform.Usable) {
+    ReportNoDialog(Platform);
+    return false;
+  }
+  std::optional<TWidgetApplication> OwnApplication;
+  if (!Platform.Name.empty()) {
+    OwnApplication.emplace(Platform, "zelmora");
     LoadToolkitTranslation("ru"); // the edit's own menu in the dialog's language
-  } else if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-    return false; // a console application cannot show widgets
+  }
 
   const TNameTablesScope Tables(DefaultConfigPath(), Names);
 

@@ -112,7 +112,10 @@ ZELMORA_API const char *zelmora_status_text(int status);
  * by tabs, blanks, commas or semicolons; NULL for none). ZELMORA_OK when closed with OK: buffer
  * then holds the edited text and, unless translation is NULL, *translation its translation
  * (free it). ZELMORA_CANCELLED leaves buffer as it was. A buffer without a NUL within its
- * capacity is ZELMORA_ERROR_ARGUMENT. */
+ * capacity is ZELMORA_ERROR_ARGUMENT. ZELMORA_ERROR_NO_DIALOG, with one line on standard error
+ * saying why, when the host's Qt application is not a QApplication or, for a host without one,
+ * when no platform can start: no X server at DISPLAY, no compositor at WAYLAND_DISPLAY, a
+ * QT_QPA_PLATFORM whose plugins are not there; the process goes on. */
 ZELMORA_API int zelmora_edit_formula(char *buffer, size_t capacity, const char *names,
                                      zelmora_translation **translation);
 

@@ -3,7 +3,9 @@
 // The form shows the formula in a one-line edit and, on every change, translates it, shows the
 // first problem in the status line and draws the formula in two dimensions in a scrolling
 // paint box. OK is enabled only while the formula translates without a message and yields an
-// element. EditFormula needs a QApplication; it makes one for its call when the host has none.
+// element. EditFormula needs a QApplication; it makes one for its call when the host has none,
+// on a platform known to start. Where none can start, or the host's application is not a
+// QApplication, it shows nothing and gives false, with one line on standard error.
 #ifndef ZELMORA_DIALOG_FMLUNIT_H
 #define ZELMORA_DIALOG_FMLUNIT_H
 
