@@ -8,6 +8,12 @@ namespace zelmora {
 TTranslation TranslationOf(std::string_view Text) {
   TExprParser Parser;
   TranslateFormula(Parser, Text);
+  TTranslation Result = TranslationOf(Parser);
+  Parser.Done();
+  return Result;
+}
+
+TTranslation TranslationOf(const TExprParser &Parser) {
   TTranslation Result{Parser.Status, Parser.ErrorPos, {}};
   if (!Parser.IsFatal()) {
     Result.Postfix.reserve(MaxItems);
@@ -17,7 +23,6 @@ TTranslation TranslationOf(std::string_view Text) {
         break;
     }
   }
-  Parser.Done();
   return Result;
 }
 

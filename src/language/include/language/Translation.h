@@ -11,6 +11,8 @@
 
 namespace zelmora {
 
+class TExprParser;
+
 struct TTranslation {
   int32_t Status = 0;   ///< The translator's status; 0 means no message.
   uint8_t ErrorPos = 0; ///< The position of the first message in the normalised text; 0: none.
@@ -20,6 +22,8 @@ struct TTranslation {
 
 /// TranslateFormula of \p Text with the name tables loaded now, copied out.
 [[nodiscard]] TTranslation TranslationOf(std::string_view Text);
+/// The translation \p Parser holds after TranslateFormula, copied out.
+[[nodiscard]] TTranslation TranslationOf(const TExprParser &Parser);
 
 } // namespace zelmora
 
