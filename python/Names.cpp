@@ -64,7 +64,7 @@ TNamesScope::TNamesScope(const std::string &Config, const std::vector<std::strin
       RegisterVariables(Taken[I]);
     else
       AddName(Taken[I], Functions[I - Variables.size()].ArgCount == AnyArgCount
-                            ? 255 // the translator's count for a name that takes any
+                            ? ArgAnyCount
                             : Functions[I - Variables.size()].ArgCount);
 }
 
