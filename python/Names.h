@@ -17,7 +17,7 @@ namespace zelmora::python {
 /// again. Call without the GIL.
 [[nodiscard]] std::unique_lock<std::recursive_mutex> NameTablesTurn();
 
-/// A Python function bound for the formula: its name and how many arguments it takes
+/// A Python function bound for the formula: its upper-case name and how many arguments it takes
 /// (AnyArgCount for any).
 struct TFunctionName {
   std::string Name;
@@ -31,10 +31,8 @@ public:
   /// The names of \p NameList separated as the dialog separates them, unchecked, as the dialog
   /// takes them.
   TNamesScope(const std::string &Config, std::string_view NameList);
-  /// Each of \p Variables and \p Functions (Windows-1251 bytes) checked and then bound; throws
-  /// std::invalid_argument naming the first that cannot be: not one name of the formula
-  /// language, a name the language has already (SIN, PI, a name of \p Config), or one given
-  /// twice.
+  /// \p Variables and \p Functions, upper-case names that TBindings took, added to the
+  /// tables; throws std::invalid_argument naming the first that \p Config declares already.
   TNamesScope(const std::string &Config, const std::vector<std::string> &Variables,
               const std::vector<TFunctionName> &Functions);
 

@@ -98,7 +98,8 @@ std::vector<std::string> VariableNames(const py::object &Variables) {
   std::vector<std::string> Names;
   if (py::isinstance<py::str>(Variables)) {
     TBindings Split;
-    Split.AddVariables(BytesOf(Variables.cast<py::str>()));
+    if (const TBindResult Bound = Split.AddVariables(BytesOf(Variables.cast<py::str>())); !Bound)
+      throw py::value_error(Bound.Message);
     return Split.Variables();
   }
   for (const py::handle Name : Variables)
@@ -131,9 +132,23 @@ TTranslation CheckedTranslation(const py::object &Formula, const std::string &Co
   return Result;
 }
 
+/// \p Names bound in order, each checked by TBindings and bound once.
+TBindings VariableBindings(const std::vector<std::string> &Names) {
+  TBindings Bindings;
+  for (const std::string &Name : Names) {
+    if (const TBindResult Checked = TBindings::CheckVariable(Name); !Checked)
+      throw py::value_error(Checked.Message);
+    if (Bindings.VariableSlot(Name) >= 0)
+      throw py::value_error("'" + Name + "' is bound twice");
+    Bindings.AddVariable(Name);
+  }
+  return Bindings;
+}
+
 TPyProgram CompileFormula(const py::object &Formula, const py::object &Variables,
                           const py::object &Functions, const py::object &Config) {
   const std::vector<std::string> Names = VariableNames(Variables);
+  TBindings Bindings = VariableBindings(Names);
   std::vector<TFunctionName> FunctionNames;
   std::vector<std::unique_ptr<THostCall>> Calls;
   if (!Functions.is_none())
@@ -145,19 +160,19 @@ TPyProgram CompileFormula(const py::object &Formula, const py::object &Variables
         throw py::type_error(py::str("{} is bound to {!r}, which is not callable")
                                  .format(Name, Function)
                                  .cast<std::string>());
-      FunctionNames.push_back({BytesOf(py::str(Name)), ArgCountOf(Binding)});
+      const std::string Text = BytesOf(py::str(Name));
+      if (Bindings.VariableSlot(Text) >= 0)
+        throw py::value_error("'" + Text + "' is bound twice");
       Calls.push_back(std::make_unique<THostCall>(THostCall{Function}));
+      const int32_t ArgCount = ArgCountOf(Binding);
+      if (const TBindResult Bound =
+              Bindings.AddFunction(Text, ArgCount, CallPython, Calls.back().get());
+          !Bound)
+        throw py::value_error(Bound.Message);
+      FunctionNames.push_back({Bindings.FindFunction(Text)->Name, ArgCount});
     }
   const TTranslation Translation =
-      CheckedTranslation(Formula, ConfigPathOf(Config), Names, FunctionNames);
-  TBindings Bindings;
-  for (const std::string &Name : Names)
-    Bindings.AddVariable(Name);
-  for (size_t I = 0; I < Calls.size(); ++I)
-    if (!Bindings.AddFunction(FunctionNames[I].Name, FunctionNames[I].ArgCount, CallPython,
-                              Calls[I].get()))
-      throw py::value_error("'" + FunctionNames[I].Name + "' cannot be bound with " +
-                            std::to_string(FunctionNames[I].ArgCount) + " arguments");
+      CheckedTranslation(Formula, ConfigPathOf(Config), Bindings.Variables(), FunctionNames);
   TCompileResult Compiled = Compile(Translation.Postfix, Bindings);
   if (!Compiled.Ok())
     throw py::value_error(Compiled.Error.Message);

@@ -41,6 +41,8 @@ def test_configuration_file_adds_functions(tmp_path):
     config.write_text("[FUNCTIONS]\nHYPOT 2\n")
     assert zelmora.translate("hypot(x, 1)", config=config).status == 0
     assert zelmora.translate("hypot(x, 1)").status == 6
+    with pytest.raises(ValueError, match="HYPOT is declared by the configuration file"):
+        zelmora.compile("hypot", ["hypot"], config=config)
 
 
 def test_compile_takes_a_translation_and_python_functions():
