@@ -5,6 +5,7 @@
 #include "Require.h"
 #include "TreeChecks.h"
 
+#include "language/Faults.h"
 #include "language/ITParser.h"
 #include "language/ItpUtils.h"
 #include "language/TextCompletion.h"
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace zelmora {
 
@@ -74,6 +76,36 @@ void CheckCompletion(std::string_view Formula, const TExprParser &Parser, size_t
   });
 }
 
+/// The faults: in the order of their positions, each within the text or at the place after
+/// it, a span within the text that ends at or before the marker's place for a name's fault,
+/// and one fatal fault, the status's, exactly while the status is fatal.
+void CheckFaults(const TExprParser &Parser, std::string_view Formula, size_t EndPos) {
+  const std::vector<TFault> Faults = FaultsOf(Parser, Formula);
+  // A text too long to normalise is refused at 255, inside it.
+  const size_t Length =
+      Formula.size() > MaxTextLength ? Formula.size() : NormalizeFormula(Formula).size();
+  int32_t Previous = 0;
+  int32_t Fatal = 0;
+  for (const TFault &Fault : Faults) {
+    Require(Fault.Pos >= Previous, "faults out of the order of their positions");
+    Require(Fault.Pos >= 1 && static_cast<size_t>(Fault.Pos) <= EndPos,
+            "a fault outside the text and the place after it");
+    Require(Fault.Span.Empty() || (Fault.Span.First <= Fault.Span.Last &&
+                                   static_cast<size_t>(Fault.Span.Last) <= Length),
+            "a fault's span outside the text");
+    if (IsFatalStatus(Fault.Status)) {
+      ++Fatal;
+      Require(Fault.Status == Parser.Status, "a fatal fault other than the status");
+    } else {
+      Require(!Fault.Span.Empty() && Fault.Span.Last <= Fault.Pos,
+              "a name's fault after its marker");
+    }
+    Previous = Fault.Pos;
+  }
+  Require(Fatal == (Parser.IsFatal() ? 1 : 0), "not one fatal fault for a fatal status");
+  Require(Parser.Status == stOk || !Faults.empty(), "a message without a fault");
+}
+
 } // namespace
 
 void CheckFormula(std::string_view Formula) {
@@ -85,6 +117,10 @@ void CheckFormula(std::string_view Formula) {
     Require(Parser.Status >= 0 && Parser.Status <= 14, "Status outside 0 to 14");
     Require(Parser.ErrorPos <= EndPos, "ErrorPos beyond the place after the text");
     Require(Parser.Status != 0 || Parser.ErrorPos == 0, "ErrorPos without a message");
+    Require(Parser.IsFatal() || Parser.FatalPos == 0, "FatalPos without a fatal status");
+    Require(Parser.FatalPos <= EndPos, "FatalPos beyond the place after the text");
+    Require(!Parser.IsFatal() || Parser.FatalPos != 0 || Parser.Status == stTooManyItems,
+            "a fatal status without its position");
   };
   TExprParser Reused;
   FillWithJunk(Reused);
@@ -93,12 +129,14 @@ void CheckFormula(std::string_view Formula) {
   CheckStatus();
   if (Parser.IsFatal()) {
     RequireSameResult(Parser, Reused, false);
+    CheckFaults(Parser, Formula, EndPos);
     return CheckCompletion(Formula, Parser, EndPos);
   }
   Parser.Translate();
   Reused.Translate();
   CheckStatus();
   RequireSameResult(Parser, Reused, !Parser.IsFatal());
+  CheckFaults(Parser, Formula, EndPos);
   if (Parser.IsFatal())
     return CheckCompletion(Formula, Parser, EndPos);
   const std::span<const TPostfixItem> Items = std::span(Parser.Postfix).subspan(1);

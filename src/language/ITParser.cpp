@@ -43,6 +43,7 @@ void TExprParser::Done() {}
 void TExprParser::ResetStatus() {
   Status = stOk;
   ErrorPos = 0;
+  FatalPos = 0;
 }
 
 uint8_t TExprParser::TokenPriority(const TToken &Token) {

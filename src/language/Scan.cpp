@@ -104,7 +104,7 @@ void TExprParser::Scan(std::string_view Text) {
   if (Length > MaxFormulaLength) {
     // Positions are one byte: the end position after such a text would not fit.
     Status = stTooLong;
-    ErrorPos = MaxFormulaLength + 1;
+    ErrorPos = FatalPos = MaxFormulaLength + 1;
     return;
   }
   const std::string_view Normalized(Buffer, Length);
@@ -140,16 +140,20 @@ void TExprParser::Scan(std::string_view Text) {
         } else if (Check != 0) {
           Status = Check;
           if (Row == rwEnd)
-            ErrorPos = P; // the position after the text
+            ErrorPos = FatalPos = P; // the position after the text
         }
       }
     }
     ++TokenCount;
     Predecessor = ColumnOf(Token);
-    if (TokenCount == MaxItems)
+    if (TokenCount == MaxItems) {
       Status = stTooComplex;
+      FatalPos = static_cast<uint8_t>(P - 1); // whatever this token raised before
+    }
     if (Status != stOk && ErrorPos == 0)
       ErrorPos = static_cast<uint8_t>(P - 1);
+    if (IsFatal() && FatalPos == 0)
+      FatalPos = static_cast<uint8_t>(P - 1);
   } while (!IsFatal() && Tokens[TokenCount].Kind != tkEnd);
 }
 

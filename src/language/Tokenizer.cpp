@@ -59,7 +59,7 @@ void TExprParser::ReadToken(TToken &Token, std::string_view Text, uint8_t &Posit
     const size_t RunLength = End - (P - 1);
     if (RunLength > MaxTokenText) {
       Status = stTooLong;
-      ErrorPos = static_cast<uint8_t>(P);
+      ErrorPos = FatalPos = static_cast<uint8_t>(P);
       return false;
     }
     Token.Text.Assign(Text.substr(P - 1, RunLength));
@@ -76,7 +76,7 @@ void TExprParser::ReadToken(TToken &Token, std::string_view Text, uint8_t &Posit
   } else if (IsDigit(C)) {
     if (ReadRun(tkNumber, IsNumberPart) && P <= Length && !MayFollowNumber(Text[P - 1])) {
       Status = stBadTermination;
-      ErrorPos = static_cast<uint8_t>(P);
+      ErrorPos = FatalPos = static_cast<uint8_t>(P);
     }
   } else if (C == PlaceholderChar && ReadsPlaceholders) {
     Token.Kind = tkName;
@@ -88,7 +88,7 @@ void TExprParser::ReadToken(TToken &Token, std::string_view Text, uint8_t &Posit
     ++P;
   } else {
     Status = stIllegalSymbol;
-    ErrorPos = static_cast<uint8_t>(P);
+    ErrorPos = FatalPos = static_cast<uint8_t>(P);
   }
   Finish();
 }

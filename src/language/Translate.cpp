@@ -198,6 +198,8 @@ void TPostfixPass::Run() {
     }
     if (Parser.Status != stOk && Parser.ErrorPos == 0)
       Parser.ErrorPos = Token.Pos;
+    if (Fatal() && Parser.FatalPos == 0)
+      Parser.FatalPos = Token.Pos;
   }
   if (!Fatal())
     Finish();

@@ -9,12 +9,6 @@
 
 namespace zelmora {
 
-TTextSpan SpanOf(const TToken &Token) {
-  if (Token.Pos == 0 || Token.Text.Size() == 0)
-    return {};
-  return {Token.Pos, Token.Pos + static_cast<int32_t>(Token.Text.Size()) - 1};
-}
-
 namespace {
 
 TTextSpan Union(TTextSpan A, TTextSpan B) {

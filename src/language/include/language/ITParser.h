@@ -58,6 +58,10 @@ class TExprParser {
 public:
   int32_t Status = 0;   ///< The last status raised, or 0.
   uint8_t ErrorPos = 0; ///< 1-based position in the normalised text of the first message; 0: none.
+  /// Where a fatal status stands by itself: the position the rules give it when no earlier
+  /// message has set ErrorPos ('SINN(X)+*X': 9, the "*", where ErrorPos keeps the 4 of SINN).
+  /// 0 while the status is not fatal, and for a status 11 raised at the end of the output.
+  uint8_t FatalPos = 0;
   /// Postfix[1 ..]: the output, ended by a tkEnd item; valid after a non-fatal Translate.
   std::array<TPostfixItem, MaxItems + 1> Postfix;
   /// Tokens[1 ..]: the tokens Scan stored, in text order.
@@ -77,7 +81,7 @@ public:
   /// The virtual destructor of the object style; does nothing.
   virtual void Done();
 
-  /// Status 0, ErrorPos 0.
+  /// Status 0, ErrorPos 0, FatalPos 0.
   void ResetStatus();
   [[nodiscard]] bool IsFatal() const { return IsFatalStatus(Status); }
   [[nodiscard]] std::string_view StatusMessage() const { return StatusMessageOf(Status); }
@@ -85,7 +89,8 @@ public:
   [[nodiscard]] static uint8_t TokenPriority(const TToken &Token);
 
   /// Reads one token of the normalised \p Text at the 1-based \p Position and advances it past
-  /// the blanks and the token. [out] \p Token. Raises 3, 7 and 8 with their positions.
+  /// the blanks and the token. [out] \p Token. Raises 3, 7 and 8 with their positions (in
+  /// ErrorPos and FatalPos).
   /// Only the first MaxFormulaLength characters are read, so that positions fit a byte; a
   /// Position of 0 reads from 1.
   void ReadToken(TToken &Token, std::string_view Text, uint8_t &Position);

@@ -8,10 +8,6 @@
 
 namespace zelmora {
 
-/// The positions of a token's or a postfix item's text; empty for one without a position or
-/// without text (an end or call end item).
-[[nodiscard]] TTextSpan SpanOf(const TToken &Token);
-
 /// Gives every group under \p Root its span, from its children's and \p Tokens, the tokens of
 /// the translation whose postfix built the tree: the parentheses typed around a group are part
 /// of it, an argument list also spans its call's parentheses, a separator its comma. Leaves

@@ -7,6 +7,7 @@
 #define ZELMORA_TYPESET_GRAFREPR_H
 
 #include "containers/Objects.h"
+#include "language/TextSpan.h"
 
 #include <cstdint>
 #include <string>
@@ -29,18 +30,6 @@ enum : int32_t {
   ekRoot = 12,        ///< The square-root sign of SQRT(X).
   ekSquare = 14,      ///< The raised "2" of SQR(X).
   ekAbs = 15,         ///< The bars of ABS(X).
-};
-
-/// 1-based positions First .. Last (both included) in the normalised formula text, counted as
-/// ErrorPos is; {0, 0} when an element has no position (built from postfix without one).
-struct TTextSpan {
-  int32_t First = 0;
-  int32_t Last = 0;
-
-  [[nodiscard]] bool Empty() const { return First == 0; }
-  [[nodiscard]] bool Holds(int32_t Pos) const { return !Empty() && First <= Pos && Pos <= Last; }
-  [[nodiscard]] int32_t Length() const { return Empty() ? 0 : Last - First + 1; }
-  bool operator==(const TTextSpan &) const = default;
 };
 
 /// A node of the formula tree: a TPtrList whose items are its child elements.
