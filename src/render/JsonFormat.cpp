@@ -1,11 +1,14 @@
 // The json format: one JSON object per formula, on one line.
 #include "render/Formats.h"
 
-#include "language/FaultHelp.h"
+#include "language/Faults.h"
 #include "language/ITParser.h"
 #include "language/ItpUtils.h"
 #include "language/TextCompletion.h"
 #include "render/JsonWriter.h"
+
+#include <string>
+#include <vector>
 
 namespace zelmora {
 
@@ -46,19 +49,60 @@ void WritePostfix(TJsonWriter &Json, const TExprParser &Parser) {
   Json.EndArray();
 }
 
-// The help the dialog's hint gives: the names near an unknown one, the count a call takes.
-void WriteFaultHelp(TJsonWriter &Json, const TExprParser &Parser) {
-  const TFaultHelp Help = FaultHelpOf(Parser);
-  Json.Key("suggestions");
+void WriteNames(TJsonWriter &Json, const std::vector<std::string> &Names) {
   Json.BeginArray();
-  for (const std::string &Name : Help.Suggestions)
+  for (const std::string &Name : Names)
     Json.String(Name);
   Json.EndArray();
-  Json.Key("expectedArgs");
-  if (Help.ExpectedArgs < 0)
+}
+
+void WriteCount(TJsonWriter &Json, int32_t Count) {
+  if (Count < 0)
     Json.Null();
   else
-    Json.Int(Help.ExpectedArgs);
+    Json.Int(Count);
+}
+
+// The help the dialog's hint gives: the names near an unknown one, the count a call takes.
+void WriteFaultHelp(TJsonWriter &Json, const TExprParser &Parser,
+                    const std::vector<TFault> &Faults) {
+  const TFaultHelp Help = FaultHelpOf(Parser.Status, Faults);
+  Json.Key("suggestions");
+  WriteNames(Json, Help.Suggestions);
+  Json.Key("expectedArgs");
+  WriteCount(Json, Help.ExpectedArgs);
+}
+
+// Each fault with its place, and the help of its kind.
+void WriteFaults(TJsonWriter &Json, const std::vector<TFault> &Faults) {
+  Json.BeginArray();
+  for (const TFault &Fault : Faults) {
+    Json.BeginObject();
+    Json.Key("status");
+    Json.Int(Fault.Status);
+    Json.Key("message");
+    Json.String(StatusMessageOf(Fault.Status));
+    Json.Key("pos");
+    Json.Int(Fault.Pos);
+    Json.Key("span");
+    if (Fault.Span.Empty()) {
+      Json.Null();
+    } else {
+      Json.BeginArray();
+      Json.Int(Fault.Span.First);
+      Json.Int(Fault.Span.Last);
+      Json.EndArray();
+    }
+    if (Fault.Status == stUnknownName) {
+      Json.Key("suggestions");
+      WriteNames(Json, Fault.Help.Suggestions);
+    } else if (Fault.Status == stWrongArgCount) {
+      Json.Key("expectedArgs");
+      WriteCount(Json, Fault.Help.ExpectedArgs);
+    }
+    Json.EndObject();
+  }
+  Json.EndArray();
 }
 
 // What an unfinished text is drawn as: the tree of its completion and what was added to it.
@@ -118,9 +162,12 @@ void WriteJson(const TFormulaResult &Result, std::ostream &Out) {
   Metrics->Tree(Json, Parser);
   if (Result.Eval != nullptr)
     WriteEvalValue(Json, *Result.Eval);
-  WriteFaultHelp(Json, Parser);
+  const std::vector<TFault> Faults = FaultsOf(Parser, Result.Text);
+  WriteFaultHelp(Json, Parser, Faults);
   Json.Key("preview");
   WritePreview(Json, Result.Completion, Metrics->CompletedTree);
+  Json.Key("faults");
+  WriteFaults(Json, Faults);
   Json.EndObject();
   Line += '\n';
   Out << Line;

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -161,6 +162,53 @@ TEST(RenderTest, SuggestionsAndExpectedArguments) {
     EXPECT_EQ(Json["suggestions"], nlohmann::json::parse(Row.Suggestions));
     EXPECT_EQ(Json["expectedArgs"], nlohmann::json::parse(Row.ExpectedArgs));
   }
+}
+
+// Every line ends with its faults, each where it is; the keys before them stay as they were.
+TEST(RenderTest, FaultsOnEveryLine) {
+  const struct {
+    const char *Text;
+    const char *Faults;
+  } Rows[] = {
+      {"sin(x)+1", "[]"},
+      {"sinn(x)+*x",
+       R"([{"status": 6, "message": "Unknown identifier", "pos": 4, "span": [1, 4],
+            "suggestions": ["SIN", "INT"]},
+           {"status": 4, "message": "Expected: operand", "pos": 9, "span": [9, 9]}])"},
+      {"sin(x,x)+y",
+       R"([{"status": 14, "message": "Wrong number of arguments", "pos": 8, "span": [1, 3],
+            "expectedArgs": 1},
+           {"status": 6, "message": "Unknown identifier", "pos": 10, "span": [10, 10],
+            "suggestions": ["X"]}])"},
+      {"1+sin", R"([{"status": 14, "message": "Wrong number of arguments", "pos": 5,
+                     "span": [3, 5], "expectedArgs": 1}])"},
+      {"x+", R"([{"status": 4, "message": "Expected: operand", "pos": 3, "span": null}])"},
+  };
+  std::string Input;
+  for (const auto &Row : Rows)
+    Input += std::string(Row.Text) + "\n";
+  const std::vector<nlohmann::json> Lines =
+      JsonLines(RunRenderer({"--no-config", "--eval", "X=1"}, Input).Out);
+  ASSERT_EQ(Lines.size(), std::size(Rows));
+  for (size_t I = 0; I < Lines.size(); ++I) {
+    SCOPED_TRACE(Rows[I].Text);
+    EXPECT_EQ(Lines[I]["faults"], nlohmann::json::parse(Rows[I].Faults));
+  }
+  // The top-level keys keep the first message's position and the status's help.
+  EXPECT_EQ(Lines[1]["errorPos"], 4);
+  EXPECT_EQ(Lines[2]["errorPos"], 10);
+  EXPECT_EQ(Lines[2]["suggestions"], nlohmann::json::array());
+  EXPECT_EQ(Lines[2]["expectedArgs"], 1);
+  EXPECT_EQ(Lines[3]["errorPos"], 0);
+  const nlohmann::ordered_json Ordered =
+      nlohmann::ordered_json::parse(RunRenderer({"--no-config", "--eval", "X=1", "x"}).Out);
+  std::vector<std::string> Keys;
+  for (const auto &Item : Ordered.items())
+    Keys.push_back(Item.key());
+  EXPECT_EQ(Keys,
+            (std::vector<std::string>{"text", "normalized", "status", "message", "fatal",
+                                      "errorPos", "tokens", "postfix", "tree", "value", "evalError",
+                                      "suggestions", "expectedArgs", "preview", "faults"}));
 }
 
 TEST(RenderTest, ExitStatuses) {
@@ -529,9 +577,9 @@ TEST(RenderTest, EvalRefusesAValueListThatDoesNotHold) {
   }
 }
 
-// An unfinished text: json's preview is the completed tree and what was added, written last on
-// every line; --preview draws and writes the completed formula, and changes neither json nor
-// the exit status.
+// An unfinished text: json's preview is the completed tree and what was added, written on every
+// line before the faults; --preview draws and writes the completed formula, and changes neither
+// json nor the exit status.
 TEST(RenderTest, PreviewOfAnUnfinishedText) {
   const TRun Json = RunRenderer({"--no-config"}, "1/(x+\nx+1\n,x\n");
   EXPECT_EQ(Json.Exit, 2);
@@ -539,7 +587,7 @@ TEST(RenderTest, PreviewOfAnUnfinishedText) {
   std::string First;
   std::getline(Lines, First);
   const nlohmann::ordered_json Line = nlohmann::ordered_json::parse(First);
-  EXPECT_EQ(Line.back(), Line["preview"]) << "the last key";
+  EXPECT_EQ(std::prev(Line.end(), 2).value(), Line["preview"]) << "the last key before faults";
   EXPECT_EQ(Line["tree"], nullptr);
   const auto Added = nlohmann::ordered_json::parse(
       R"j([{"pos": 6, "what": "operand"}, {"pos": 6, "what": ")"}])j");

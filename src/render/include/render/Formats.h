@@ -80,8 +80,8 @@ struct TMetrics {
 [[nodiscard]] const TMetrics *FindMetrics(std::string_view Name);
 
 /// json: one line per formula with the text, the normalised text, status, message, position,
-/// tokens, postfix, tree, the fault's help and the preview (the completed tree and what was
-/// added, or null). Bytes above 127 are written as \u00XX of the byte's value.
+/// tokens, postfix, tree, the fault's help, the preview (the completed tree and what was
+/// added, or null) and every fault. Bytes above 127 are written as \u00XX of the byte's value.
 void WriteJson(const TFormulaResult &Result, std::ostream &Out);
 
 /// ascii: the formula drawn on a grid of character cells, then an empty line; the empty line
