@@ -151,10 +151,9 @@ void ApplySettingLine(std::string_view Line) {
     }
 }
 
-void LoadNameTables(const std::string &ConfigPath) {
+bool LoadNameTables(const std::string &ConfigPath) {
   CreateNameTables();
-  if (!ConfigPath.empty())
-    ReadConfigFile(ConfigPath);
+  return !ConfigPath.empty() && ReadConfigFile(ConfigPath);
 }
 
 std::string DefaultConfigPath() {
@@ -162,11 +161,11 @@ std::string DefaultConfigPath() {
   return Folder.empty() ? std::string() : Folder + "formula.cfg";
 }
 
-void ReadConfigFile(const std::string &Path) {
+bool ReadConfigFile(const std::string &Path) {
   TSection Section = TSection::None;
   std::vector<TCollected> Functions;
   std::vector<TCollected> Operators;
-  ReadTextLines(Path, MaxLineLength, [&](std::string_view RawLine) {
+  const auto ReadLine = [&](std::string_view RawLine) {
     std::string Line(RawLine);
     NormalizeLine(Line);
     if (Line.empty())
@@ -193,11 +192,13 @@ void ReadConfigFile(const std::string &Path) {
         ApplySettingLine(Line);
         break;
       }
-  });
+  };
+  const TTextLinesRead Read = ReadTextLines(Path, MaxLineLength, MaxConfigFileSize, ReadLine);
   InsertCollected(NameTable, Functions,
                   [](const TCollected &F) { return NewNameEntry(F.Name, F.Count); });
   InsertCollected(OperatorTable, Operators,
                   [](const TCollected &Word) { return NewPStr(Word.Name); });
+  return Read.CutShort;
 }
 
 } // namespace zelmora

@@ -9,7 +9,7 @@ namespace zelmora {
 // A destructor runs only for a finished constructor, so tables half made are freed here.
 TNameTablesScope::TNameTablesScope(const std::string &ConfigPath, std::string_view Variables) {
   try {
-    LoadNameTables(ConfigPath);
+    FConfigCutShort = LoadNameTables(ConfigPath);
     RegisterVariables(Variables);
   } catch (...) {
     FreeNameTables();

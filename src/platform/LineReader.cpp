@@ -17,24 +17,33 @@ constexpr bool IsBlank(char C) { return C == ' ' || C == '\t'; }
 
 } // namespace
 
-TLineReader::TLineReader(int Descriptor, size_t MaxLine, TLeadingBlanks Leading)
-    : FDescriptor(Descriptor), FMaxLine(MaxLine), FLeading(Leading) {}
+TLineReader::TLineReader(int Descriptor, size_t MaxLine, TLeadingBlanks Leading, uint64_t MaxBytes)
+    : FDescriptor(Descriptor), FMaxLine(MaxLine), FLeading(Leading), FLeft(MaxBytes) {}
 
 // Reads the next bytes once all before them are handed out; false when nothing more comes.
+// One byte past the byte bound is asked for, to tell whether the input goes on.
 bool TLineReader::Fill() {
   if (FEnd)
     return false;
-  FBuffer.resize(ReadSize);
+  const size_t Wanted = FLeft < ReadSize ? static_cast<size_t>(FLeft) + 1 : ReadSize;
+  FBuffer.resize(Wanted);
   FStart = 0;
   ssize_t Got = 0;
   do
-    Got = ::read(FDescriptor, FBuffer.data(), ReadSize);
+    Got = ::read(FDescriptor, FBuffer.data(), Wanted);
   while (Got < 0 && errno == EINTR);
   if (Got < 0)
     FError = std::strerror(errno);
-  FBuffer.resize(Got > 0 ? static_cast<size_t>(Got) : 0);
+  size_t Kept = Got > 0 ? static_cast<size_t>(Got) : 0;
   FEnd = Got <= 0;
-  return Got > 0;
+  if (Kept > FLeft) {
+    Kept = static_cast<size_t>(FLeft);
+    FCutShort = true;
+    FEnd = true;
+  }
+  FLeft -= Kept;
+  FBuffer.resize(Kept);
+  return Kept > 0;
 }
 
 bool TLineReader::Next(std::string &Line, bool &Truncated) {
@@ -45,6 +54,7 @@ bool TLineReader::Next(std::string &Line, bool &Truncated) {
   // One byte past the limit is kept, so that a CR that ends a line of exactly MaxLine bytes is
   // still seen as its line end.
   const size_t Keep = FMaxLine + 1;
+  bool LineEnd = false;
   for (;;) {
     if (FStart == FBuffer.size() && !Fill())
       break;
@@ -64,10 +74,11 @@ bool TLineReader::Next(std::string &Line, bool &Truncated) {
     FStart += Length;
     if (NewLine != nullptr) {
       ++FStart;
+      LineEnd = true;
       break;
     }
   }
-  if (!FError.empty())
+  if (!FError.empty() || (FCutShort && !LineEnd))
     return false;
   if (!Truncated && !Line.empty() && Line.back() == '\r')
     Line.pop_back();

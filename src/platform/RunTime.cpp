@@ -31,24 +31,24 @@ std::string ExecutableDir() {
   return Dir;
 }
 
-bool ReadTextLines(const std::string &Path, size_t MaxLength,
-                   const std::function<void(std::string_view)> &OnLine) {
+TTextLinesRead ReadTextLines(const std::string &Path, size_t MaxLength, uint64_t MaxBytes,
+                             const std::function<void(std::string_view)> &OnLine) {
   std::error_code Error;
   if (!std::filesystem::is_regular_file(Path, Error))
-    return false;
+    return {};
   const int Descriptor = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
   if (Descriptor < 0)
-    return false;
+    return {};
   const struct TCloser {
     int Descriptor;
     ~TCloser() { ::close(Descriptor); }
   } Closer{Descriptor};
-  TLineReader Reader(Closer.Descriptor, MaxLength, lbDrop);
+  TLineReader Reader(Closer.Descriptor, MaxLength, lbDrop, MaxBytes);
   std::string Line;
   bool Truncated = false;
   while (Reader.Next(Line, Truncated))
     OnLine(Line);
-  return true;
+  return {true, Reader.CutShort()};
 }
 
 } // namespace zelmora

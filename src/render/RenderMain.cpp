@@ -179,6 +179,9 @@ int main(int argc, char **argv) {
 
   // An unreadable configuration file is silently no file.
   const TNameTablesScope Tables(Options.ConfigPath, Options.Variables);
+  if (Tables.ConfigCutShort())
+    std::cerr << "zelmora-render: " << Options.ConfigPath << ": only its first "
+              << (MaxConfigFileSize >> 20) << " MiB read, the rest ignored\n";
   const int Status = Formula ? RenderFormula(*Formula, Options, Write, Out)
                              : RenderLines(STDIN_FILENO, Options, Write, Out);
   if (Status == exUsage) // already said

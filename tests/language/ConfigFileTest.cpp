@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -174,6 +175,29 @@ TEST_F(ConfigFileTest, LaterSyntaxLineDecidesAndTheValueOutlivesTheTables) {
   FreeNameTables();
   EXPECT_TRUE(SyntaxHighlight);
   SyntaxHighlight = Saved;
+  std::remove(Path.c_str());
+}
+
+// A file of more than MaxConfigFileSize bytes is read up to the last line that ends within
+// them: the line the bound cuts ("CUTNAME 1", cut after "CUTN") and all after it are ignored.
+TEST_F(ConfigFileTest, ReadsTheFirst16MiBOnly) {
+  const std::string Head = "[FUNCTIONS]\nearly 1\n";
+  const size_t Cut = MaxConfigFileSize - 4; // where CUTNAME begins
+  const std::string Filler = ";" + std::string(Cut - Head.size() - 2, 'x') + "\n";
+  const std::string Path = TempFile("large.cfg", Head + Filler + "CUTNAME 1\nlate 1\n");
+  {
+    const TNameTablesScope Tables(Path);
+    EXPECT_TRUE(Tables.ConfigCutShort());
+    EXPECT_EQ(StoredCount("EARLY"), 1);
+    for (const char *Ignored : {"CUTNAME", "CUTN", "LATE"})
+      EXPECT_EQ(StoredCount(Ignored), std::nullopt) << Ignored;
+  }
+  std::filesystem::resize_file(Path, MaxConfigFileSize); // "CUTN" is then the whole last line
+  {
+    const TNameTablesScope Tables(Path);
+    EXPECT_FALSE(Tables.ConfigCutShort());
+    EXPECT_EQ(StoredCount("CUTN"), 0);
+  }
   std::remove(Path.c_str());
 }
 

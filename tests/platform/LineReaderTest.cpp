@@ -15,19 +15,22 @@ using namespace zelmora;
 
 namespace {
 
-// Every line of Input as "text" or "text+" when it was truncated.
+// Every line of Input as "text" or "text+" when it was truncated; then "(cut)" when the input
+// went on past MaxBytes.
 std::vector<std::string> ReadAll(const std::string &Input, size_t MaxLine,
-                                 TLeadingBlanks Leading = lbKeep) {
+                                 TLeadingBlanks Leading = lbKeep, uint64_t MaxBytes = NoByteBound) {
   const std::string Path = testing::TempDir() + "lines-" + std::to_string(getpid());
   std::ofstream(Path, std::ios::binary) << Input;
   const int Descriptor = open(Path.c_str(), O_RDONLY);
   EXPECT_GE(Descriptor, 0);
-  TLineReader Reader(Descriptor, MaxLine, Leading);
+  TLineReader Reader(Descriptor, MaxLine, Leading, MaxBytes);
   std::vector<std::string> Lines;
   std::string Line;
   bool Truncated = false;
   while (Reader.Next(Line, Truncated))
     Lines.push_back(Line + (Truncated ? "+" : ""));
+  if (Reader.CutShort())
+    Lines.emplace_back("(cut)");
   EXPECT_EQ(Reader.Error(), "");
   close(Descriptor);
   std::remove(Path.c_str());
@@ -87,6 +90,30 @@ TEST(LineReaderTest, LinesAcrossReads) {
   EXPECT_EQ(Lines[0], std::string(Bound, 'q') + "+");
   EXPECT_EQ(Lines[1], "X");
   EXPECT_EQ(Lines[2], Lines[0]);
+}
+
+// The byte bound ends the input after the last line that ends within it; a line it cuts is
+// not handed out, and an input of exactly the bound is whole.
+TEST(LineReaderTest, TheByteBound) {
+  const std::string Long(200000, 'q');
+  const struct {
+    std::string Input;
+    uint64_t MaxBytes;
+    std::vector<std::string> Lines;
+  } Rows[] = {
+      {"ab\ncd\nef\n", 6, {"ab", "cd", "(cut)"}},
+      {"ab\ncd\nef\n", 5, {"ab", "(cut)"}},
+      {"ab\ncd\n", 6, {"ab", "cd"}},
+      {"ab\ncd", 5, {"ab", "cd"}},
+      {"ab\n", 0, {"(cut)"}},
+      {"", 0, {}},
+      {"ab\n" + Long + "\nX\n", 100000, {"ab", "(cut)"}}, // across reads
+      {"ab\n" + Long + "\nX\n", Long.size() + 6, {"ab", "qqqq+", "X"}},
+  };
+  for (const auto &Row : Rows) {
+    SCOPED_TRACE(testing::Message() << Row.Input.substr(0, 10) << " in " << Row.MaxBytes);
+    EXPECT_EQ(ReadAll(Row.Input, 4, lbKeep, Row.MaxBytes), Row.Lines);
+  }
 }
 
 TEST(LineReaderTest, UnreadableInput) {

@@ -1,6 +1,8 @@
 // Tests of reading a text file by lines.
 #include "platform/RunTime.h"
 
+#include "platform/LineReader.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -21,7 +23,8 @@ std::vector<std::string> ReadAll(const std::string &Content, size_t MaxLength) {
           .string();
   std::ofstream(Path, std::ios::binary) << Content;
   std::vector<std::string> Lines;
-  EXPECT_TRUE(ReadTextLines(Path, MaxLength, [&](std::string_view L) { Lines.emplace_back(L); }));
+  EXPECT_TRUE(ReadTextLines(Path, MaxLength, NoByteBound,
+                            [&](std::string_view L) { Lines.emplace_back(L); }));
   std::filesystem::remove(Path);
   return Lines;
 }
@@ -59,9 +62,10 @@ TEST(RunTimeTest, LongLinesAreCutAfterTheirLeadingBlanks) {
 
 TEST(RunTimeTest, OnlyRegularFilesAreRead) {
   const auto Never = [](std::string_view) { ADD_FAILURE() << "no line expected"; };
-  EXPECT_FALSE(ReadTextLines("/nonexistent/zelmora.cfg", 255, Never));
-  EXPECT_FALSE(ReadTextLines(std::filesystem::temp_directory_path().string(), 255, Never));
-  EXPECT_FALSE(ReadTextLines("/dev/zero", 255, Never)) << "a device never ends";
+  EXPECT_FALSE(ReadTextLines("/nonexistent/zelmora.cfg", 255, NoByteBound, Never));
+  EXPECT_FALSE(
+      ReadTextLines(std::filesystem::temp_directory_path().string(), 255, NoByteBound, Never));
+  EXPECT_FALSE(ReadTextLines("/dev/zero", 255, NoByteBound, Never)) << "a device never ends";
 }
 
 TEST(RunTimeTest, ExecutableDirEndsInASeparator) {

@@ -280,6 +280,22 @@ TEST(RenderTest, ConfigurationAndVariables) {
   }
 }
 
+// Of a configuration file longer than 16 MiB the renderer reads what the dialog reads, and
+// says so in one line.
+TEST(RenderTest, ConfigurationOver16MiBIsCutWithAWord) {
+  const std::string Path = testing::TempDir() + "render-large-" + std::to_string(getpid()) + ".cfg";
+  {
+    std::ofstream File(Path, std::ios::binary);
+    File << "[FUNCTIONS]\nearly 1\n;" << std::string(16 << 20, 'x') << "\nlate 1\n";
+  }
+  const TRun Result = RunRenderer({"--config", Path, "early(x)+late(x)"});
+  EXPECT_EQ(Result.Exit, 1);
+  EXPECT_EQ(nlohmann::json::parse(Result.Out)["errorPos"], 13) << "LATE is unknown, EARLY known";
+  EXPECT_EQ(Result.Err,
+            "zelmora-render: " + Path + ": only its first 16 MiB read, the rest ignored\n");
+  std::remove(Path.c_str());
+}
+
 TEST(RenderTest, DefaultConfigurationLiesBesideTheProgram) {
   const std::filesystem::path Dir =
       std::filesystem::path(testing::TempDir()) / ("render-home-" + std::to_string(getpid()));

@@ -19,6 +19,12 @@ public:
   TNameTablesScope &operator=(const TNameTablesScope &) = delete;
   /// FreeNameTables.
   ~TNameTablesScope();
+
+  /// Whether the configuration file was longer than MaxConfigFileSize, its rest ignored.
+  [[nodiscard]] bool ConfigCutShort() const { return FConfigCutShort; }
+
+private:
+  bool FConfigCutShort = false;
 };
 
 } // namespace zelmora

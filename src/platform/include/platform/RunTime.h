@@ -18,16 +18,24 @@ namespace zelmora {
 /// be determined.
 [[nodiscard]] std::string ExecutableDir();
 
+/// What ReadTextLines read of a file.
+struct TTextLinesRead {
+  bool Opened = false;   ///< The path is a regular file, and it opened.
+  bool CutShort = false; ///< It is longer than the byte bound: what lies past it was not read.
+  explicit operator bool() const { return Opened; }
+};
+
 /// Reads the text file at \p Path line by line, lines ending in LF or CR LF, and hands each
 /// line without its line end to \p OnLine: its leading TABs and blanks dropped, then cut to its
 /// first \p MaxLength characters (TLineReader, platform/LineReader.h, dropping leading blanks).
 /// The rest of a longer line is read past without being kept, so a line of any length costs at
-/// most MaxLength bytes. Lines may hold any byte.
-/// Returns false when the path is no regular file (a device or a pipe might never end) or
+/// most MaxLength bytes. Lines may hold any byte. Of a file longer than \p MaxBytes only the
+/// lines that end within its first MaxBytes bytes are handed on, and the result is CutShort.
+/// Not Opened when the path is no regular file (a device or a pipe might never end) or
 /// cannot be opened; a read failure after opening stops the reading. The file is closed on
-/// every way out, an exception from \p OnLine included.
-bool ReadTextLines(const std::string &Path, size_t MaxLength,
-                   const std::function<void(std::string_view)> &OnLine);
+/// every way out, an exception from \p OnLine included. Any thread may call it.
+TTextLinesRead ReadTextLines(const std::string &Path, size_t MaxLength, uint64_t MaxBytes,
+                             const std::function<void(std::string_view)> &OnLine);
 
 } // namespace zelmora
 
