@@ -69,40 +69,40 @@ bool Acceptable(const std::string &Text) {
 class TMonkey {
 public:
   TMonkey(TFmlForm &Form, TScript &Script, size_t Capacity)
-      : Capacity(Capacity), Form(Form), Script(Script),
-        Edit(Form.findChild<QLineEdit *>("FormulaEdit")),
-        Ok(Form.findChild<QPushButton *>("OkBtn")),
-        Cancel(Form.findChild<QPushButton *>("CancelBtn")),
-        List(Form.findChild<QTreeWidget *>("CompletionList")),
-        PaintBox(Form.findChild<QWidget *>("FormulaPaintBox")) {
-    Require(Edit && Ok && Cancel && List && PaintBox, "the form has its controls");
+      : FCapacity(Capacity), FForm(Form), FScript(Script),
+        FEdit(Form.findChild<QLineEdit *>("FormulaEdit")),
+        FOk(Form.findChild<QPushButton *>("OkBtn")),
+        FCancel(Form.findChild<QPushButton *>("CancelBtn")),
+        FList(Form.findChild<QTreeWidget *>("CompletionList")),
+        FPaintBox(Form.findChild<QWidget *>("FormulaPaintBox")) {
+    Require(FEdit && FOk && FCancel && FList && FPaintBox, "the form has its controls");
   }
 
   /// Plays the script until the form closes; at its end, Cancel. The modal result.
   int Play() {
-    Form.show();
+    FForm.show();
     QCoreApplication::processEvents();
     CheckOkRule();
     // No edit, an undo included, makes a text longer than the capacity or than it is, in the
     // edit's characters, which its length limit counts.
-    size_t Longest = std::max(Capacity, static_cast<size_t>(Edit->text().size()));
-    while (!Script.AtEnd() && Form.isVisible()) {
-      Step(Script.Next());
+    size_t Longest = std::max(FCapacity, static_cast<size_t>(FEdit->text().size()));
+    while (!FScript.AtEnd() && FForm.isVisible()) {
+      Step(FScript.Next());
       QCoreApplication::processEvents();
-      const auto Length = static_cast<size_t>(Edit->text().size());
+      const auto Length = static_cast<size_t>(FEdit->text().size());
       Require(Length <= Longest, "an edit lengthens the text past the capacity and its length",
-              Form.Formula());
-      Longest = std::max(Capacity, Length);
-      if (Form.isVisible())
+              FForm.Formula());
+      Longest = std::max(FCapacity, Length);
+      if (FForm.isVisible())
         CheckOkRule();
     }
-    if (Form.isVisible())
-      QTest::mouseClick(Cancel, Qt::LeftButton);
-    Require(!Form.isVisible(), "Cancel closes the form");
-    ClosedWith = Form.Formula();
-    const bool Accepted = Form.result() == QDialog::Accepted;
+    if (FForm.isVisible())
+      QTest::mouseClick(FCancel, Qt::LeftButton);
+    Require(!FForm.isVisible(), "Cancel closes the form");
+    ClosedWith = FForm.Formula();
+    const bool Accepted = FForm.result() == QDialog::Accepted;
     // The step that pressed OK left the text as the user last saw it checked and drawn.
-    Require(!Accepted || (ClosedWith == Checked && CheckedGood),
+    Require(!Accepted || (ClosedWith == FChecked && FCheckedGood),
             "OK closes only on the text last checked good", ClosedWith);
     return Accepted ? mrOk : mrCancel;
   }
@@ -110,42 +110,42 @@ public:
   std::string ClosedWith; ///< The edit's text when the form closed.
 
 private:
-  const size_t Capacity; ///< The caller's capacity, 0 to 255.
+  const size_t FCapacity; ///< The caller's capacity, 0 to 255.
   // The caller's capacity holds the text: a longer one (the caller's own) keeps OK disabled.
-  [[nodiscard]] bool Fits(const std::string &Text) const { return Text.size() <= Capacity; }
+  [[nodiscard]] bool Fits(const std::string &Text) const { return Text.size() <= FCapacity; }
 
   void CheckOkRule() {
-    const std::string Text = Form.Formula();
+    const std::string Text = FForm.Formula();
     const bool Expected = Fits(Text) && Acceptable(Text);
-    Checked = Text;
-    CheckedGood = Expected;
-    Require(Ok->isEnabled() == Expected, "OK is enabled exactly for a good text", Text);
-    Require(!Expected || Form.Root().Count != 0, "a good text is drawn", Text);
+    FChecked = Text;
+    FCheckedGood = Expected;
+    Require(FOk->isEnabled() == Expected, "OK is enabled exactly for a good text", Text);
+    Require(!Expected || FForm.Root().Count != 0, "a good text is drawn", Text);
   }
 
-  QPoint EditPoint() { return {Script.Next() % std::max(Edit->width(), 1), Edit->height() / 2}; }
+  QPoint EditPoint() { return {FScript.Next() % std::max(FEdit->width(), 1), FEdit->height() / 2}; }
 
   QPoint PaintBoxPoint() {
-    const int X = Script.Next();
-    return {X, Script.Next()};
+    const int X = FScript.Next();
+    return {X, FScript.Next()};
   }
 
   void Drop() {
     QMimeData Dragged;
-    Dragged.setText(FromCodePage(Script.Bytes(24)));
+    Dragged.setText(FromCodePage(FScript.Bytes(24)));
     const QPoint At = EditPoint();
     QDragEnterEvent Enter(At, Qt::CopyAction, &Dragged, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Edit, &Enter);
+    QApplication::sendEvent(FEdit, &Enter);
     QDropEvent Dropped(QPointF(At), Qt::CopyAction, &Dragged, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Edit, &Dropped);
+    QApplication::sendEvent(FEdit, &Dropped);
   }
 
   void ClickRow() {
-    if (!List->isVisible() || List->topLevelItemCount() == 0)
+    if (!FList->isVisible() || FList->topLevelItemCount() == 0)
       return;
-    QTreeWidgetItem *Row = List->topLevelItem(Script.Next() % List->topLevelItemCount());
-    QTest::mouseClick(List->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      List->visualItemRect(Row).center());
+    QTreeWidgetItem *Row = FList->topLevelItem(FScript.Next() % FList->topLevelItemCount());
+    QTest::mouseClick(FList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      FList->visualItemRect(Row).center());
   }
 
   // Most steps type, move or choose; closing the form is rarer, so that scripts run long.
@@ -154,66 +154,66 @@ private:
     case 0:
     case 1:
     case 2:
-      QTest::keyClicks(Edit, QString(QChar(Typed[Script.Next() % (std::size(Typed) - 1)])));
+      QTest::keyClicks(FEdit, QString(QChar(Typed[FScript.Next() % (std::size(Typed) - 1)])));
       break;
     case 3: {
       // Any character, as an input method would send it.
-      QKeyEvent Key(QEvent::KeyPress, 0, Qt::NoModifier, FromCodePage(Script.Bytes(2)));
-      QApplication::sendEvent(Edit, &Key);
+      QKeyEvent Key(QEvent::KeyPress, 0, Qt::NoModifier, FromCodePage(FScript.Bytes(2)));
+      QApplication::sendEvent(FEdit, &Key);
       break;
     }
     case 4:
-      Edit->insert(FromCodePage(Script.Bytes(12)));
+      FEdit->insert(FromCodePage(FScript.Bytes(12)));
       break;
     case 5:
-      QApplication::clipboard()->setText(FromCodePage(Script.Bytes(40)));
-      QTest::keyClick(Edit, Qt::Key_V, Qt::ControlModifier);
+      QApplication::clipboard()->setText(FromCodePage(FScript.Bytes(40)));
+      QTest::keyClick(FEdit, Qt::Key_V, Qt::ControlModifier);
       break;
     case 6:
       Drop();
       break;
     case 7:
     case 8: {
-      const Qt::Key Key = Keys[Script.Next() % std::size(Keys)];
-      QTest::keyClick(Edit, Key, Modifiers[Script.Next() % std::size(Modifiers)]);
+      const Qt::Key Key = Keys[FScript.Next() % std::size(Keys)];
+      QTest::keyClick(FEdit, Key, Modifiers[FScript.Next() % std::size(Modifiers)]);
       break;
     }
     case 9:
-      QTest::keyClick(Edit, CommandKeys[Script.Next() % std::size(CommandKeys)],
+      QTest::keyClick(FEdit, CommandKeys[FScript.Next() % std::size(CommandKeys)],
                       Qt::ControlModifier);
       break;
     case 10:
-      Edit->setCursorPosition(Script.Next() % (Edit->text().size() + 1));
+      FEdit->setCursorPosition(FScript.Next() % (FEdit->text().size() + 1));
       break;
     case 11:
-      QTest::keyClick(Edit, Qt::Key_Space, Qt::ControlModifier);
+      QTest::keyClick(FEdit, Qt::Key_Space, Qt::ControlModifier);
       break;
     case 12:
       ClickRow();
       break;
     case 13:
-      if (Script.Next() % 2 == 0)
-        QTest::mouseClick(Edit, Qt::LeftButton, Qt::NoModifier, EditPoint());
+      if (FScript.Next() % 2 == 0)
+        QTest::mouseClick(FEdit, Qt::LeftButton, Qt::NoModifier, EditPoint());
       else
-        QTest::mouseDClick(PaintBox, Qt::LeftButton, Qt::NoModifier, PaintBoxPoint());
+        QTest::mouseDClick(FPaintBox, Qt::LeftButton, Qt::NoModifier, PaintBoxPoint());
       break;
     case 14:
-      QTest::mouseClick(Ok, Qt::LeftButton);
+      QTest::mouseClick(FOk, Qt::LeftButton);
       break;
     case 15:
-      switch (Script.Next() % 4) {
+      switch (FScript.Next() % 4) {
       case 0:
-        QTest::mouseClick(Cancel, Qt::LeftButton);
+        QTest::mouseClick(FCancel, Qt::LeftButton);
         break;
       case 1:
-        QTest::keyClick(Edit, Qt::Key_Escape);
+        QTest::keyClick(FEdit, Qt::Key_Escape);
         break;
       case 2:
-        Form.close(); // the close box
+        FForm.close(); // the close box
         break;
       default: {
-        const int Width = Script.Next() * 2;
-        Form.resize(Width, Script.Next());
+        const int Width = FScript.Next() * 2;
+        FForm.resize(Width, FScript.Next());
         break;
       }
       }
@@ -221,15 +221,15 @@ private:
     }
   }
 
-  std::string Checked; ///< The text of the last check, and whether it was good.
-  bool CheckedGood = false;
-  TFmlForm &Form;
-  TScript &Script;
-  QLineEdit *Edit;
-  QPushButton *Ok;
-  QPushButton *Cancel;
-  QTreeWidget *List;
-  QWidget *PaintBox;
+  std::string FChecked; ///< The text of the last check, and whether it was good.
+  bool FCheckedGood = false;
+  TFmlForm &FForm;
+  TScript &FScript;
+  QLineEdit *FEdit;
+  QPushButton *FOk;
+  QPushButton *FCancel;
+  QTreeWidget *FList;
+  QWidget *FPaintBox;
 };
 
 } // namespace

@@ -24,7 +24,7 @@ void Dispose(TBaseObject *P) {
 
 // The virtual call in the constructor reaches TPtrList's own SetCapacity; no descendant in the
 // system replaces it.
-TPtrList::TPtrList(int32_t InitialCapacity, int32_t GrowBy) : GrowBy(GrowBy) {
+TPtrList::TPtrList(int32_t InitialCapacity, int32_t Delta) : GrowBy(Delta) {
   SetCapacity(InitialCapacity);
 }
 
@@ -105,8 +105,8 @@ void TPtrList::FreeAllItems() {
 // ---------------------------------------------------------------------------------------------
 // TSortedPtrList
 
-TSortedPtrList::TSortedPtrList(int32_t InitialCapacity, int32_t GrowBy)
-    : TPtrList(InitialCapacity, GrowBy) {}
+TSortedPtrList::TSortedPtrList(int32_t InitialCapacity, int32_t Delta)
+    : TPtrList(InitialCapacity, Delta) {}
 
 const void *TSortedPtrList::ItemKey(const void *Item) const { return Item; }
 

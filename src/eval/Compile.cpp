@@ -347,24 +347,24 @@ private:
 
   void EmitBinary(const TNode &Node, int32_t Left, int32_t Right) {
     const bool Commutes = Node.Code == opAdd || Node.Code == opMul;
-    if (const TNode *Constant = PlainConst(Right)) {
+    if (const TNode *RightConstant = PlainConst(Right)) {
       Emit(Left);
-      if (const double Reciprocal = ExactReciprocal(Constant->Value);
+      if (const double Reciprocal = ExactReciprocal(RightConstant->Value);
           Node.Code == opDiv && Reciprocal != 0)
         Step({opMulConst, Node.Element, 0, 0, 0, Reciprocal}, 0);
       else
-        Step({Shifted(Node.Code, opAddConst), Node.Element, 0, 0, 0, Constant->Value}, 0);
+        Step({Shifted(Node.Code, opAddConst), Node.Element, 0, 0, 0, RightConstant->Value}, 0);
     } else if (FNodes[Right].Kind == nkVar) {
       Emit(Left);
       const TNode &Variable = FNodes[Right];
       Step({Shifted(Node.Code, opAddVar), Node.Element, Variable.Element, 0, Variable.Slot, 0}, 0);
-    } else if (const TNode *Constant = PlainConst(Left)) {
+    } else if (const TNode *LeftConstant = PlainConst(Left)) {
       // A constant left operand gives no step of its own, so the right one's come first in
       // either order; a sum or product turns round, IEEE arithmetic being commutative.
       Emit(Right);
       const TOpCode Code = Commutes ? Shifted(Node.Code, opAddConst)
                                     : (Node.Code == opSub ? opConstSub : opConstDiv);
-      Step({Code, Node.Element, 0, 0, 0, Constant->Value}, 0);
+      Step({Code, Node.Element, 0, 0, 0, LeftConstant->Value}, 0);
     } else {
       Emit(Left);
       Emit(Right);

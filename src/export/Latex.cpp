@@ -63,40 +63,40 @@ constexpr std::array<std::string_view, 29> LatexOperatorNames = {
 
 class TLatexWalker {
 public:
-  explicit TLatexWalker(std::string &Out) : Out(Out) {}
+  explicit TLatexWalker(std::string &Out) : FOut(Out) {}
 
   // A missing part (never left by the builder) is an empty group, so the text still compiles.
   void Walk(const TElement *E) {
     if (E == nullptr) {
-      Out += "{}";
+      FOut += "{}";
       return;
     }
     if (E->Bracketed)
-      Out += "\\left(";
+      FOut += "\\left(";
     VisitKind(*E, *this);
     if (E->Bracketed)
-      Out += "\\right)";
+      FOut += "\\right)";
   }
 
-  void Number(const TElement &E) { AppendLatexEscaped(Out, E.Text); }
-  void Separator(const TElement &) { Out += ", "; }
+  void Number(const TElement &E) { AppendLatexEscaped(FOut, E.Text); }
+  void Separator(const TElement &) { FOut += ", "; }
 
   // Names are drawn in lower case; a name of several letters is one italic word, not a product.
   void Name(const TElement &E) {
     const std::string Drawn = LowerLatin(E.Text);
     if (Drawn == "pi") {
-      Out += "\\pi";
+      FOut += "\\pi";
     } else if (Drawn.size() == 1) {
-      AppendLatexEscaped(Out, Drawn);
+      AppendLatexEscaped(FOut, Drawn);
     } else {
-      Out += "\\mathit{";
-      AppendLatexEscaped(Out, Drawn);
-      Out += '}';
+      FOut += "\\mathit{";
+      AppendLatexEscaped(FOut, Drawn);
+      FOut += '}';
     }
   }
 
   // An empty box of a digit's size, as the paint box draws it.
-  void Placeholder(const TElement &) { Out += "\\boxed{\\phantom{0}}"; }
+  void Placeholder(const TElement &) { FOut += "\\boxed{\\phantom{0}}"; }
 
   void FunctionName(const TElement &E) {
     if (E.Kind != ekFunctionName)
@@ -104,8 +104,8 @@ public:
     const std::string Drawn = LowerLatin(E.Text);
     if (std::find(LatexOperatorNames.begin(), LatexOperatorNames.end(), Drawn) !=
         LatexOperatorNames.end()) {
-      Out += '\\';
-      Out += Drawn;
+      FOut += '\\';
+      FOut += Drawn;
     } else {
       OperatorName(Drawn);
     }
@@ -115,18 +115,18 @@ public:
 
   void Operation(const TElement &E, TOperands Parts) {
     if (IsFraction(E)) {
-      Out += "\\frac{";
+      FOut += "\\frac{";
       Walk(Parts.Left);
-      Out += "}{";
+      FOut += "}{";
       Walk(Parts.Right);
-      Out += '}';
+      FOut += '}';
       return;
     }
     if (E.Kind == ekBinary) {
       Walk(Parts.Left);
-      Out += ' ';
+      FOut += ' ';
       Operator(E.Text);
-      Out += ' ';
+      FOut += ' ';
     } else {
       Operator(E.Text);
     }
@@ -153,41 +153,41 @@ public:
   void Other(const TElement &) {}
 
 private:
-  std::string &Out;
+  std::string &FOut;
 
   // The root sign, the bars and the raised 2 around their argument list.
   void Special(const TElement &Name, const TElement *Args) {
     switch (Name.Kind) {
     case ekRoot:
-      Out += "\\sqrt{";
+      FOut += "\\sqrt{";
       Walk(Args);
-      Out += '}';
+      FOut += '}';
       return;
     case ekAbs:
-      Out += "\\left|";
+      FOut += "\\left|";
       Walk(Args);
-      Out += "\\right|";
+      FOut += "\\right|";
       return;
     default: // ekSquare
-      Out += '{';
+      FOut += '{';
       Walk(Args);
-      Out += "}^{2}";
+      FOut += "}^{2}";
       return;
     }
   }
 
   void OperatorName(std::string_view Drawn) {
-    Out += "\\operatorname{";
-    AppendLatexEscaped(Out, Drawn);
-    Out += '}';
+    FOut += "\\operatorname{";
+    AppendLatexEscaped(FOut, Drawn);
+    FOut += '}';
   }
 
   // "-" is a minus in math mode already; an operator word is drawn in lower case.
   void Operator(std::string_view S) {
     if (S == "+" || S == "-" || S == "/")
-      Out += S;
+      FOut += S;
     else if (S == "*")
-      Out += "\\cdot";
+      FOut += "\\cdot";
     else
       OperatorName(LowerLatin(S));
   }

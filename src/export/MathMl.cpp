@@ -59,29 +59,29 @@ namespace {
 
 class TMathMlWalker {
 public:
-  explicit TMathMlWalker(std::string &Out) : Out(Out) {}
+  explicit TMathMlWalker(std::string &Out) : FOut(Out) {}
 
   // A missing part (never left by the builder) is an empty row, so the nesting stays valid.
   void Walk(const TElement *E) {
     if (E == nullptr) {
-      Out += "<mrow/>";
+      FOut += "<mrow/>";
       return;
     }
     if (E->Bracketed)
-      Out += "<mrow><mo stretchy=\"true\">(</mo>";
+      FOut += "<mrow><mo stretchy=\"true\">(</mo>";
     VisitKind(*E, *this);
     if (E->Bracketed)
-      Out += "<mo stretchy=\"true\">)</mo></mrow>";
+      FOut += "<mo stretchy=\"true\">)</mo></mrow>";
   }
 
   void Number(const TElement &E) { Token("mn", E.Text); }
-  void Separator(const TElement &) { Out += "<mo separator=\"true\">,</mo>"; }
+  void Separator(const TElement &) { FOut += "<mo separator=\"true\">,</mo>"; }
 
   // One letter is italic by default; a longer name would be upright, so it says italic.
   void Name(const TElement &E) {
     const std::string Drawn = LowerLatin(E.Text);
     if (Drawn == "pi")
-      Out += "<mi>&#x3C0;</mi>";
+      FOut += "<mi>&#x3C0;</mi>";
     else if (Drawn.size() == 1)
       Token("mi", Drawn);
     else
@@ -89,7 +89,7 @@ public:
   }
 
   // The white square of a missing operand.
-  void Placeholder(const TElement &) { Out += "<mi mathvariant=\"normal\">&#x25A1;</mi>"; }
+  void Placeholder(const TElement &) { FOut += "<mi mathvariant=\"normal\">&#x25A1;</mi>"; }
 
   void FunctionName(const TElement &E) {
     if (E.Kind != ekFunctionName)
@@ -101,32 +101,32 @@ public:
 
   void Operation(const TElement &E, TOperands Parts) {
     if (IsFraction(E)) {
-      Out += "<mfrac>";
+      FOut += "<mfrac>";
       Walk(Parts.Left);
       Walk(Parts.Right);
-      Out += "</mfrac>";
+      FOut += "</mfrac>";
       return;
     }
-    Out += "<mrow>";
+    FOut += "<mrow>";
     if (E.Kind == ekBinary)
       Walk(Parts.Left);
     Operator(E.Text);
     Walk(Parts.Right);
-    Out += "</mrow>";
+    FOut += "</mrow>";
   }
 
   // U+2061, the invisible function application, tells readers that sin is applied to (x).
   void Call(const TElement &, TCallParts Parts) {
     if (Parts.Name == nullptr) {
-      Out += "<mrow/>";
+      FOut += "<mrow/>";
     } else if (Parts.Args == nullptr) {
       Walk(Parts.Name);
     } else if (Parts.Name->Kind == ekFunctionName || Parts.Name->Kind == ekName) {
-      Out += "<mrow>";
+      FOut += "<mrow>";
       Walk(Parts.Name);
-      Out += "<mo>&#x2061;</mo>";
+      FOut += "<mo>&#x2061;</mo>";
       Walk(Parts.Args);
-      Out += "</mrow>";
+      FOut += "</mrow>";
     } else {
       Special(*Parts.Name, Parts.Args);
     }
@@ -135,53 +135,53 @@ public:
   void ArgList(const TElement &E) {
     if (E.Count == 1)
       return Walk(E.Child(0));
-    Out += "<mrow>";
+    FOut += "<mrow>";
     for (int32_t I = 0; I < E.Count; ++I)
       Walk(E.Child(I));
-    Out += "</mrow>";
+    FOut += "</mrow>";
   }
 
-  void Other(const TElement &) { Out += "<mrow/>"; }
+  void Other(const TElement &) { FOut += "<mrow/>"; }
 
 private:
-  std::string &Out;
+  std::string &FOut;
 
   void Token(std::string_view Open, std::string_view Text, std::string_view Close = {}) {
-    Out += '<';
-    Out += Open;
-    Out += '>';
-    AppendXmlEscaped(Out, Text);
-    Out += "</";
-    Out += Close.empty() ? Open : Close;
-    Out += '>';
+    FOut += '<';
+    FOut += Open;
+    FOut += '>';
+    AppendXmlEscaped(FOut, Text);
+    FOut += "</";
+    FOut += Close.empty() ? Open : Close;
+    FOut += '>';
   }
 
   // The root sign, the bars and the raised 2 around their argument list.
   void Special(const TElement &Name, const TElement *Args) {
     switch (Name.Kind) {
     case ekRoot:
-      Out += "<msqrt>";
+      FOut += "<msqrt>";
       Walk(Args);
-      Out += "</msqrt>";
+      FOut += "</msqrt>";
       return;
     case ekAbs:
-      Out += "<mrow><mo>|</mo>";
+      FOut += "<mrow><mo>|</mo>";
       Walk(Args);
-      Out += "<mo>|</mo></mrow>";
+      FOut += "<mo>|</mo></mrow>";
       return;
     default: // ekSquare
-      Out += "<msup>";
+      FOut += "<msup>";
       Walk(Args);
-      Out += "<mn>2</mn></msup>";
+      FOut += "<mn>2</mn></msup>";
       return;
     }
   }
 
   void Operator(std::string_view S) {
     if (S == "-")
-      Out += "<mo>&#x2212;</mo>";
+      FOut += "<mo>&#x2212;</mo>";
     else if (S == "*")
-      Out += "<mo>&#x22C5;</mo>";
+      FOut += "<mo>&#x22C5;</mo>";
     else if (S == "+" || S == "/")
       Token("mo", S);
     else

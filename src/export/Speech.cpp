@@ -133,25 +133,25 @@ bool IsSimple(const TElement *E) {
 
 class TSpeechWalker {
 public:
-  explicit TSpeechWalker(std::string &Out) : Out(Out) {}
+  explicit TSpeechWalker(std::string &Out) : FOut(Out) {}
 
   void Walk(const TElement *E, TCase Case) {
     if (E == nullptr)
       return;
     if (E->Bracketed) {
-      Out += "скобка открывается, ";
+      FOut += "скобка открывается, ";
       FCase = caNominative;
       VisitKind(*E, *this);
-      Out += ", скобка закрывается";
+      FOut += ", скобка закрывается";
       return;
     }
     FCase = Case;
     VisitKind(*E, *this);
   }
 
-  void Number(const TElement &E) { AppendText(Out, E.Text); }
-  void Separator(const TElement &) { Out += ", запятая, "; }
-  void Name(const TElement &E) { Out += SpokenName(E.Text); }
+  void Number(const TElement &E) { AppendText(FOut, E.Text); }
+  void Separator(const TElement &) { FOut += ", запятая, "; }
+  void Name(const TElement &E) { FOut += SpokenName(E.Text); }
   void Placeholder(const TElement &) { Head(PlaceholderWords); }
 
   void FunctionName(const TElement &E) {
@@ -160,29 +160,29 @@ public:
     for (const TFunctionWords &W : FunctionWords)
       if (W.Name == E.Text)
         return Head(W.Forms);
-    Out += SpokenName(E.Text);
+    FOut += SpokenName(E.Text);
   }
 
-  void Sign(const TElement &E) { Out += WordsOf(OperatorOfSign(E)).Words; }
+  void Sign(const TElement &E) { FOut += WordsOf(OperatorOfSign(E)).Words; }
 
   void Operation(const TElement &E, TOperands Parts) {
     const TCase Case = FCase;
     if (E.Kind == ekUnary) {
       Operator(E.Text);
-      Out += ' ';
+      FOut += ' ';
       Walk(Parts.Right, caNominative);
     } else if (IsFraction(E) && !(IsSimple(Parts.Left) && IsSimple(Parts.Right))) {
-      Out += "дробь, числитель: ";
+      FOut += "дробь, числитель: ";
       Walk(Parts.Left, caNominative);
-      Out += ", знаменатель: ";
+      FOut += ", знаменатель: ";
       Walk(Parts.Right, caNominative);
-      Out += ", конец дроби";
+      FOut += ", конец дроби";
     } else {
       // A pause after a compound left operand, and always before «делённый на».
       Walk(Parts.Left, Case);
-      Out += IsSimple(Parts.Left) && !IsFraction(E) ? " " : ", ";
+      FOut += IsSimple(Parts.Left) && !IsFraction(E) ? " " : ", ";
       Operator(E.Text);
-      Out += ' ';
+      FOut += ' ';
       Walk(Parts.Right, WordsOf(E.Text).RightCase);
     }
   }
@@ -195,7 +195,7 @@ public:
     if (Parts.Name->Kind != ekFunctionName && Parts.Name->Kind != ekName)
       return Special(*Parts.Name, Parts.Args);
     Walk(Parts.Name, FCase);
-    Out += " от";
+    FOut += " от";
     Arguments(*Parts.Args, ArgumentCount(*Parts.Args) > 1 ? "конец аргументов" : "конец аргумента");
   }
 
@@ -207,30 +207,30 @@ public:
   void Other(const TElement &) {}
 
 private:
-  std::string &Out;
+  std::string &FOut;
   TCase FCase = caNominative; ///< The case the element being visited is spoken in.
 
-  void Head(const TForms &Forms) { Out += Forms[FCase]; }
+  void Head(const TForms &Forms) { FOut += Forms[FCase]; }
 
   void Operator(std::string_view S) {
     const TOperatorWords W = WordsOf(S);
     if (W.Words.empty())
-      AppendText(Out, LowerLatin(S));
+      AppendText(FOut, LowerLatin(S));
     else
-      Out += W.Words;
+      FOut += W.Words;
   }
 
   // One simple argument follows in the genitive; anything else after a colon, with an end.
   void Arguments(const TElement &Args, std::string_view End) {
     if (IsSimpleArgument(Args, true)) {
-      Out += ' ';
+      FOut += ' ';
       Walk(ArgumentOf(Args, 0), caGenitive);
       return;
     }
-    Out += ": ";
+    FOut += ": ";
     ArgList(Args);
-    Out += ", ";
-    Out += End;
+    FOut += ", ";
+    FOut += End;
   }
 
   // The root sign, the bars and the raised 2 with their argument list.
@@ -239,14 +239,14 @@ private:
     switch (Name.Kind) {
     case ekRoot:
       Head(RootWords);
-      Out += " из";
+      FOut += " из";
       break;
     case ekAbs:
       Head(AbsWords);
       break;
     default: // ekSquare: the base, then the words
       Walk(Args, Case);
-      Out += Args != nullptr && IsSimpleArgument(*Args, false) ? " в квадрате" : ", в квадрате";
+      FOut += Args != nullptr && IsSimpleArgument(*Args, false) ? " в квадрате" : ", в квадрате";
       return;
     }
     if (Args != nullptr)

@@ -97,7 +97,7 @@ struct TCollected {
 struct TItemsForTable {
   TSortedPtrList *Table;
   std::vector<void *> Items;
-  explicit TItemsForTable(TSortedPtrList *Table) : Table(Table) {}
+  explicit TItemsForTable(TSortedPtrList *Owner) : Table(Owner) {}
   TItemsForTable(const TItemsForTable &) = delete;
   TItemsForTable &operator=(const TItemsForTable &) = delete;
   ~TItemsForTable() {

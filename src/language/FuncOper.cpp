@@ -51,8 +51,8 @@ bool IsSeparatorOfNames(char C) { return C == '\t' || C == ' ' || C == ',' || C 
 
 } // namespace
 
-TNameTable::TNameTable(int32_t InitialCapacity, int32_t GrowBy)
-    : TPStrList(InitialCapacity, GrowBy) {}
+TNameTable::TNameTable(int32_t InitialCapacity, int32_t Delta)
+    : TPStrList(InitialCapacity, Delta) {}
 
 const void *TNameTable::ItemKey(const void *Item) const {
   return static_cast<const TNameEntry *>(Item)->Name;

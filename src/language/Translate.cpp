@@ -20,21 +20,21 @@ struct TNameLevel {
 // they may close a name and a level past the last item.
 class TPostfixPass {
 public:
-  explicit TPostfixPass(TExprParser &Parser) : Parser(Parser) {}
+  explicit TPostfixPass(TExprParser &Parser) : FParser(Parser) {}
 
   void Run();
 
 private:
-  TExprParser &Parser;
-  int32_t Out = 1; ///< The next free item of Postfix.
-  TToken Stack[MaxStack + 1] = {};
-  int32_t Top = 1; ///< Stack[1] is the empty bottom entry, kind tkEnd and priority 0.
-  TNameLevel Levels[MaxDepth + 1] = {};
-  int32_t Depth = 0;
-  bool Pending = false; ///< A name was output and no token has said yet whether a list follows.
+  TExprParser &FParser;
+  int32_t FOut = 1; ///< The next free item of Postfix.
+  TToken FStack[MaxStack + 1] = {};
+  int32_t FTop = 1; ///< FStack[1] is the empty bottom entry, kind tkEnd and priority 0.
+  TNameLevel FLevels[MaxDepth + 1] = {};
+  int32_t FDepth = 0;
+  bool FPending = false; ///< A name was output and no token has said yet whether a list follows.
 
-  [[nodiscard]] bool Fatal() const { return Parser.IsFatal(); }
-  [[nodiscard]] TToken &TopEntry() { return Stack[Top]; }
+  [[nodiscard]] bool Fatal() const { return FParser.IsFatal(); }
+  [[nodiscard]] TToken &TopEntry() { return FStack[FTop]; }
 
   void AdvanceOutput();
   void Emit(const TToken &Item);
@@ -53,58 +53,58 @@ private:
 
 // The output index grows; at 60 or more the output is full (status 11).
 void TPostfixPass::AdvanceOutput() {
-  ++Out;
-  if (Out >= MaxItems)
-    Parser.Status = stTooManyItems;
+  ++FOut;
+  if (FOut >= MaxItems)
+    FParser.Status = stTooManyItems;
 }
 
 void TPostfixPass::Emit(const TToken &Item) {
-  if (Out <= MaxItems)
-    Parser.Postfix[Out] = Item;
+  if (FOut <= MaxItems)
+    FParser.Postfix[FOut] = Item;
   AdvanceOutput();
 }
 
 // The stack is full when its top reaches its 20th entry (status 12).
 void TPostfixPass::Push(const TToken &Token) {
-  if (Top < MaxStack)
-    ++Top;
-  if (Top >= MaxStack)
-    Parser.Status = stStackOverflow;
+  if (FTop < MaxStack)
+    ++FTop;
+  if (FTop >= MaxStack)
+    FParser.Status = stStackOverflow;
   TopEntry() = Token;
 }
 
 // The bottom entry is never popped.
 void TPostfixPass::PopToOutput() {
-  if (Top <= 1)
+  if (FTop <= 1)
     return;
   Emit(TopEntry());
-  --Top;
+  --FTop;
 }
 
 // A call end with Count; the name's item gets the count; a count other than the registered one
 // is status 14 unless the name takes any (ArgAnyCount).
 void TPostfixPass::CloseLevel(uint8_t Count) {
-  const TNameLevel &Level = Levels[Depth];
-  if (Out <= MaxItems) {
-    TPostfixItem &CallEnd = Parser.Postfix[Out];
+  const TNameLevel &Level = FLevels[FDepth];
+  if (FOut <= MaxItems) {
+    TPostfixItem &CallEnd = FParser.Postfix[FOut];
     CallEnd = TPostfixItem{};
     CallEnd.Kind = tkCallEnd;
     CallEnd.Arg = Count;
   }
   if (Level.NameIndex >= 1 && Level.NameIndex <= MaxItems)
-    Parser.Postfix[Level.NameIndex].Arg = Count;
+    FParser.Postfix[Level.NameIndex].Arg = Count;
   if (Level.Registered != ArgAnyCount && Level.Registered != Count)
-    Parser.Status = stWrongArgCount;
-  if (Depth > 0)
-    --Depth;
+    FParser.Status = stWrongArgCount;
+  if (FDepth > 0)
+    --FDepth;
   AdvanceOutput();
 }
 
 void TPostfixPass::ClosePendingName() {
-  if (!Pending)
+  if (!FPending)
     return;
-  CloseLevel(Levels[Depth].Counted);
-  Pending = false;
+  CloseLevel(FLevels[FDepth].Counted);
+  FPending = false;
 }
 
 // operator: pops every entry that binds at least as tightly, then is pushed; equal priorities
@@ -113,7 +113,7 @@ void TPostfixPass::OnOperator(const TToken &Token) {
   ClosePendingName();
   if (Token.Arg == 0) {
     const uint8_t Priority = TExprParser::TokenPriority(Token);
-    while (!Fatal() && Top > 1 && Priority <= TExprParser::TokenPriority(TopEntry()))
+    while (!Fatal() && FTop > 1 && Priority <= TExprParser::TokenPriority(TopEntry()))
       PopToOutput();
   }
   Push(Token);
@@ -121,59 +121,59 @@ void TPostfixPass::OnOperator(const TToken &Token) {
 
 // name: opens a level and is output; a "(" right after it opens its argument list.
 void TPostfixPass::OnName(const TToken &Token) {
-  if (Depth < MaxDepth)
-    ++Depth;
-  Levels[Depth] = TNameLevel{Token.Arg, 0, static_cast<uint8_t>(Out <= MaxItems ? Out : 0)};
+  if (FDepth < MaxDepth)
+    ++FDepth;
+  FLevels[FDepth] = TNameLevel{Token.Arg, 0, static_cast<uint8_t>(FOut <= MaxItems ? FOut : 0)};
   Emit(Token);
-  Pending = true;
+  FPending = true;
 }
 
 void TPostfixPass::OnOpen(TToken &Token) {
-  Token.Arg = Pending ? 1 : 0;
+  Token.Arg = FPending ? 1 : 0;
   Push(Token);
-  Pending = false;
+  FPending = false;
 }
 
 // ")": pops down to its "("; when that opened a name's list, the list closes with one more
 // argument than the commas counted.
 void TPostfixPass::OnClose() {
   ClosePendingName();
-  while (!Fatal() && Top > 1 && TopEntry().Text != "(")
+  while (!Fatal() && FTop > 1 && TopEntry().Text != "(")
     PopToOutput();
   if (TopEntry().Arg != 0) {
-    ++Levels[Depth].Counted;
-    CloseLevel(Levels[Depth].Counted);
+    ++FLevels[FDepth].Counted;
+    CloseLevel(FLevels[FDepth].Counted);
   }
-  if (Top > 1)
-    --Top;
-  Pending = false;
+  if (FTop > 1)
+    --FTop;
+  FPending = false;
 }
 
 // ",": only inside a name's argument list (status 3 otherwise); pops down to the list's "("
 // and counts an argument for the innermost open name.
 void TPostfixPass::OnComma() {
   ClosePendingName();
-  if (Depth == 0)
-    Parser.Status = stIllegalSymbol;
-  while (!Fatal() && Top > 1 && TopEntry().Text != "(")
+  if (FDepth == 0)
+    FParser.Status = stIllegalSymbol;
+  while (!Fatal() && FTop > 1 && TopEntry().Text != "(")
     PopToOutput();
-  ++Levels[Depth].Counted;
-  Pending = false;
+  ++FLevels[FDepth].Counted;
+  FPending = false;
 }
 
 // The end: the last name closes, the stack empties, the end item follows. Statuses raised here
 // leave ErrorPos as it is.
 void TPostfixPass::Finish() {
   ClosePendingName();
-  while (!Fatal() && TopEntry().Kind != tkEnd && Top > 1)
+  while (!Fatal() && TopEntry().Kind != tkEnd && FTop > 1)
     PopToOutput();
-  if (Out <= MaxItems)
-    Parser.Postfix[Out] = TPostfixItem{};
+  if (FOut <= MaxItems)
+    FParser.Postfix[FOut] = TPostfixItem{};
 }
 
 void TPostfixPass::Run() {
-  for (int32_t I = 1; I <= MaxItems && Parser.Tokens[I].Kind != tkEnd && !Fatal(); ++I) {
-    TToken &Token = Parser.Tokens[I];
+  for (int32_t I = 1; I <= MaxItems && FParser.Tokens[I].Kind != tkEnd && !Fatal(); ++I) {
+    TToken &Token = FParser.Tokens[I];
     switch (Token.Kind) {
     case tkNumber:
     case tkCallEnd:
@@ -196,10 +196,10 @@ void TPostfixPass::Run() {
     case tkEnd:
       break;
     }
-    if (Parser.Status != stOk && Parser.ErrorPos == 0)
-      Parser.ErrorPos = Token.Pos;
-    if (Fatal() && Parser.FatalPos == 0)
-      Parser.FatalPos = Token.Pos;
+    if (FParser.Status != stOk && FParser.ErrorPos == 0)
+      FParser.ErrorPos = Token.Pos;
+    if (Fatal() && FParser.FatalPos == 0)
+      FParser.FatalPos = Token.Pos;
   }
   if (!Fatal())
     Finish();

@@ -56,21 +56,21 @@ enum : int { rkStroke = 1, rkBar = 2, rkMark = 3, rkText = 4 };
 // in the order added) each joins the last row or starts one.
 class TCellGrid::TLayout {
 public:
-  explicit TLayout(const TCellGrid &Grid) : Grid(Grid) {}
+  explicit TLayout(const TCellGrid &Grid) : FGrid(Grid) {}
 
   std::string Print() {
     AssignRows();
-    if (Rows.empty())
+    if (FRows.empty())
       return {};
     FindLeftmostColumn();
-    Cells.assign(Rows.size(), {});
-    for (size_t I = 0; I < Grid.FTexts.size(); ++I)
-      PutText(Grid.FTexts[I], TextRow[I]);
-    for (size_t I = 0; I < Grid.FBars.size(); ++I)
-      PutBar(Grid.FBars[I], BarRow[I]);
-    for (const TColumnMark &S : Grid.FStrokes)
+    FCells.assign(FRows.size(), {});
+    for (size_t I = 0; I < FGrid.FTexts.size(); ++I)
+      PutText(FGrid.FTexts[I], FTextRow[I]);
+    for (size_t I = 0; I < FGrid.FBars.size(); ++I)
+      PutBar(FGrid.FBars[I], FBarRow[I]);
+    for (const TColumnMark &S : FGrid.FStrokes)
       PutStroke(S);
-    for (const TColumnMark &P : Grid.FParentheses)
+    for (const TColumnMark &P : FGrid.FParentheses)
       PutParenthesis(P);
     return PrintCells();
   }
@@ -83,59 +83,59 @@ private:
       size_t Index;
     };
     std::vector<TAnchor> Anchors;
-    for (size_t I = 0; I < Grid.FTexts.size(); ++I)
-      Anchors.push_back({Grid.FTexts[I].Y, false, I});
-    for (size_t I = 0; I < Grid.FBars.size(); ++I)
-      Anchors.push_back({Grid.FBars[I].Y, true, I});
+    for (size_t I = 0; I < FGrid.FTexts.size(); ++I)
+      Anchors.push_back({FGrid.FTexts[I].Y, false, I});
+    for (size_t I = 0; I < FGrid.FBars.size(); ++I)
+      Anchors.push_back({FGrid.FBars[I].Y, true, I});
     std::stable_sort(Anchors.begin(), Anchors.end(), [](const TAnchor &A, const TAnchor &B) {
       return A.Y != B.Y ? A.Y < B.Y : (!A.IsBar && B.IsBar);
     });
-    TextRow.assign(Grid.FTexts.size(), 0);
-    BarRow.assign(Grid.FBars.size(), 0);
+    FTextRow.assign(FGrid.FTexts.size(), 0);
+    FBarRow.assign(FGrid.FBars.size(), 0);
     for (const TAnchor &A : Anchors) {
-      const TRow *Last = Rows.empty() ? nullptr : &Rows.back();
+      const TRow *Last = FRows.empty() ? nullptr : &FRows.back();
       const bool LastHasTextOnly = Last && Last->HasText && !Last->HasBar;
       if (!A.IsBar) {
         if (!LastHasTextOnly || A.Y - Last->TextTop >= CellHeight / 2)
-          Rows.push_back({.HasText = true, .TextTop = A.Y});
-        TextRow[A.Index] = Rows.size() - 1;
+          FRows.push_back({.HasText = true, .TextTop = A.Y});
+        FTextRow[A.Index] = FRows.size() - 1;
       } else {
         const bool Joins = (Last && Last->HasBar && Last->BarY == A.Y) ||
                            (LastHasTextOnly && A.Y < Last->TextTop + CellHeight);
         if (!Joins)
-          Rows.push_back({});
-        Rows.back().HasBar = true;
-        Rows.back().BarY = A.Y;
-        BarRow[A.Index] = Rows.size() - 1;
+          FRows.push_back({});
+        FRows.back().HasBar = true;
+        FRows.back().BarY = A.Y;
+        FBarRow[A.Index] = FRows.size() - 1;
       }
     }
   }
 
   void FindLeftmostColumn() {
-    Leftmost = INT64_MAX;
-    for (const TText &T : Grid.FTexts)
-      Leftmost = std::min(Leftmost, T.Column);
-    for (const TBar &B : Grid.FBars)
-      Leftmost = std::min(Leftmost, B.First);
-    for (const auto *Marks : {&Grid.FStrokes, &Grid.FParentheses})
+    FLeftmost = INT64_MAX;
+    for (const TText &T : FGrid.FTexts)
+      FLeftmost = std::min(FLeftmost, T.Column);
+    for (const TBar &B : FGrid.FBars)
+      FLeftmost = std::min(FLeftmost, B.First);
+    for (const auto *Marks : {&FGrid.FStrokes, &FGrid.FParentheses})
       for (const TColumnMark &M : *Marks)
-        Leftmost = std::min(Leftmost, M.Column);
+        FLeftmost = std::min(FLeftmost, M.Column);
   }
 
   /// The rows whose middle lies strictly between \p Top and \p Bottom, in the order of the rows.
   [[nodiscard]] std::vector<size_t> RowsBetween(int64_t Top, int64_t Bottom) const {
     std::vector<size_t> Selected;
-    for (size_t R = 0; R < Rows.size(); ++R)
-      if (Rows[R].DoubleMiddle() > 2 * Top && Rows[R].DoubleMiddle() < 2 * Bottom)
+    for (size_t R = 0; R < FRows.size(); ++R)
+      if (FRows[R].DoubleMiddle() > 2 * Top && FRows[R].DoubleMiddle() < 2 * Bottom)
         Selected.push_back(R);
     return Selected;
   }
 
   void Put(size_t Row, int64_t Column, char Glyph, int Rank) {
-    const int64_t C = Column - Leftmost;
+    const int64_t C = Column - FLeftmost;
     if (C < 0 || C >= MaxColumns)
       return;
-    std::vector<TCell> &Line = Cells[Row];
+    std::vector<TCell> &Line = FCells[Row];
     if (Line.size() <= static_cast<size_t>(C))
       Line.resize(static_cast<size_t>(C) + 1);
     if (Rank >= Line[static_cast<size_t>(C)].Rank)
@@ -152,7 +152,7 @@ private:
   }
 
   void PutBar(const TBar &B, size_t Row) {
-    const int64_t Last = std::min(B.Last, Leftmost + MaxColumns);
+    const int64_t Last = std::min(B.Last, FLeftmost + MaxColumns);
     for (int64_t C = B.First; C <= Last; ++C)
       Put(Row, C, B.Glyph, rkBar);
   }
@@ -165,7 +165,7 @@ private:
       return;
     const size_t Lowest =
         *std::max_element(Spanned.begin(), Spanned.end(), [&](size_t A, size_t B) {
-          return Rows[A].DoubleMiddle() < Rows[B].DoubleMiddle();
+          return FRows[A].DoubleMiddle() < FRows[B].DoubleMiddle();
         });
     for (const size_t R : Spanned)
       if (R != Lowest)
@@ -177,9 +177,9 @@ private:
   // needs no parenthesis.
   void PutParenthesis(const TColumnMark &P) {
     std::vector<size_t> Spanned = RowsBetween(P.Top, P.Bottom);
-    while (!Spanned.empty() && !Rows[Spanned.back()].HasText)
+    while (!Spanned.empty() && !FRows[Spanned.back()].HasText)
       Spanned.pop_back();
-    while (!Spanned.empty() && !Rows[Spanned.front()].HasText)
+    while (!Spanned.empty() && !FRows[Spanned.front()].HasText)
       Spanned.erase(Spanned.begin());
     for (size_t I = 0; I < Spanned.size(); ++I) {
       char Glyph = '|';
@@ -196,7 +196,7 @@ private:
   [[nodiscard]] std::string PrintCells() const {
     std::vector<std::string> Lines;
     size_t Indent = std::string::npos;
-    for (const std::vector<TCell> &Row : Cells) {
+    for (const std::vector<TCell> &Row : FCells) {
       std::string &Line = Lines.emplace_back();
       for (const TCell &Cell : Row)
         Line += Cell.Glyph;
@@ -212,12 +212,12 @@ private:
     return Out;
   }
 
-  const TCellGrid &Grid;
-  std::vector<TRow> Rows;
-  std::vector<size_t> TextRow;
-  std::vector<size_t> BarRow;
-  int64_t Leftmost = 0;
-  std::vector<std::vector<TCell>> Cells;
+  const TCellGrid &FGrid;
+  std::vector<TRow> FRows;
+  std::vector<size_t> FTextRow;
+  std::vector<size_t> FBarRow;
+  int64_t FLeftmost = 0;
+  std::vector<std::vector<TCell>> FCells;
 };
 
 std::string TCellGrid::Print() const { return TLayout(*this).Print(); }

@@ -38,23 +38,23 @@ const char *ShortEscapeOf(unsigned char Byte) {
 void TJsonWriter::String(std::string_view Bytes) {
   static constexpr char Hex[] = "0123456789abcdef";
   BeforeValue();
-  Out += '"';
+  FOut += '"';
   size_t Plain = 0; // the start of the run of bytes not yet written
   for (size_t I = 0; I < Bytes.size(); ++I) {
     const auto Byte = static_cast<unsigned char>(Bytes[I]);
     if (PlainBytes.Plain[Byte])
       continue;
-    Out.append(Bytes.data() + Plain, I - Plain);
+    FOut.append(Bytes.data() + Plain, I - Plain);
     Plain = I + 1;
     if (const char *Escape = ShortEscapeOf(Byte)) {
-      Out += Escape;
+      FOut += Escape;
     } else {
       const char Code[] = {'\\', 'u', '0', '0', Hex[Byte >> 4], Hex[Byte & 0xF]};
-      Out.append(Code, sizeof Code);
+      FOut.append(Code, sizeof Code);
     }
   }
-  Out.append(Bytes.data() + Plain, Bytes.size() - Plain);
-  Out += '"';
+  FOut.append(Bytes.data() + Plain, Bytes.size() - Plain);
+  FOut += '"';
 }
 
 } // namespace zelmora

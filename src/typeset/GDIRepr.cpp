@@ -12,7 +12,7 @@
 
 namespace zelmora {
 
-TGDIRepr::TGDIRepr(TCanvas *Canvas) : Canvas(Canvas) {}
+TGDIRepr::TGDIRepr(TCanvas *Device) : Canvas(Device) {}
 
 void TGDIRepr::Done() { TElement::Done(); }
 
@@ -30,24 +30,24 @@ static TFontStyles StyleOfKind(int32_t Kind) {
 }
 
 // Writing the style makes the canvas rebuild its font, so an equal style is left alone.
-void TGDIRepr::ApplyKindStyle(int32_t Kind) const {
+void TGDIRepr::ApplyKindStyle(int32_t StyleKind) const {
   assert(Canvas && "the owner sets the canvas before the first primitive");
   if (!SyntaxHighlight)
     return;
-  const TFontStyles Style = StyleOfKind(Kind);
+  const TFontStyles Style = StyleOfKind(StyleKind);
   if (Canvas->FontStyle() != Style)
     Canvas->SetFontStyle(Style);
   Canvas->SetBkMode(TRANSPARENT);
 }
 
-int32_t TGDIRepr::TextWidth(std::string_view Text, int32_t Kind) const {
-  ApplyKindStyle(Kind);
-  return Canvas->TextWidth(LowerLatin(Text));
+int32_t TGDIRepr::TextWidth(std::string_view S, int32_t StyleKind) const {
+  ApplyKindStyle(StyleKind);
+  return Canvas->TextWidth(LowerLatin(S));
 }
 
-int32_t TGDIRepr::TextHeight(std::string_view Text, int32_t Kind) const {
-  ApplyKindStyle(Kind);
-  return Canvas->TextHeight(LowerLatin(Text));
+int32_t TGDIRepr::TextHeight(std::string_view S, int32_t StyleKind) const {
+  ApplyKindStyle(StyleKind);
+  return Canvas->TextHeight(LowerLatin(S));
 }
 
 int32_t TGDIRepr::SpaceWidth() const {
@@ -72,38 +72,42 @@ static int32_t Saturated(int64_t V) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
-int32_t TGDIRepr::LeftBracketWidth(int32_t, int32_t Height) const { return BracketWidth(Height); }
-
-int32_t TGDIRepr::RightBracketWidth(int32_t, int32_t Height) const { return BracketWidth(Height); }
-
-void TGDIRepr::DrawText(int32_t X, int32_t Y, std::string_view Text, int32_t Kind) const {
-  ApplyKindStyle(Kind);
-  if (Kind == ekTimesSign)
-    Canvas->TextOut(X, Saturated(int64_t{Y} + TimesSignDrop), Text);
-  else
-    Canvas->TextOut(X, Y, LowerLatin(Text));
+int32_t TGDIRepr::LeftBracketWidth(int32_t, int32_t BoxHeight) const {
+  return BracketWidth(BoxHeight);
 }
 
-// The two parentheses are not mirror images: the opening arc's rays pass through Y + 1 and
-// Y + H, the closing one's through Y + H - 1 and Y - 1.
-void TGDIRepr::DrawBracket(int32_t X, int32_t Y, int32_t Height, int32_t, bool Left) const {
+int32_t TGDIRepr::RightBracketWidth(int32_t, int32_t BoxHeight) const {
+  return BracketWidth(BoxHeight);
+}
+
+void TGDIRepr::DrawText(int32_t AtX, int32_t AtY, std::string_view S, int32_t StyleKind) const {
+  ApplyKindStyle(StyleKind);
+  if (StyleKind == ekTimesSign)
+    Canvas->TextOut(AtX, Saturated(int64_t{AtY} + TimesSignDrop), S);
+  else
+    Canvas->TextOut(AtX, AtY, LowerLatin(S));
+}
+
+// The two parentheses are not mirror images: the opening arc's rays pass through AtY + 1 and
+// AtY + H, the closing one's through AtY + H - 1 and AtY - 1.
+void TGDIRepr::DrawBracket(int32_t AtX, int32_t AtY, int32_t BoxHeight, int32_t, bool Left) const {
   Canvas->SetBrushStyle(bsClear);
-  const int64_t H = Height, E = BracketDepth(H);
-  const int32_t Top = Saturated(Y - 2 * H + H / 2);
-  const int32_t Bottom = Saturated(Y + 2 * H + H / 2);
+  const int64_t H = BoxHeight, E = BracketDepth(H);
+  const int32_t Top = Saturated(AtY - 2 * H + H / 2);
+  const int32_t Bottom = Saturated(AtY + 2 * H + H / 2);
   if (Left) {
-    const int32_t RayX = Saturated(X + 2 + 5 * H - E);
-    Canvas->Arc(Saturated(X + int64_t{2}), Top, Saturated(X + 2 + 10 * H), Bottom, RayX,
-                Saturated(Y + int64_t{1}), RayX, Saturated(Y + H));
+    const int32_t RayX = Saturated(AtX + 2 + 5 * H - E);
+    Canvas->Arc(Saturated(AtX + int64_t{2}), Top, Saturated(AtX + 2 + 10 * H), Bottom, RayX,
+                Saturated(AtY + int64_t{1}), RayX, Saturated(AtY + H));
   } else {
-    Canvas->Arc(Saturated(X + 5 * H - E), Top, Saturated(X - 5 * H - E), Bottom, X,
-                Saturated(Y + H - 1), X, Saturated(Y - int64_t{1}));
+    Canvas->Arc(Saturated(AtX + 5 * H - E), Top, Saturated(AtX - 5 * H - E), Bottom, AtX,
+                Saturated(AtY + H - 1), AtX, Saturated(AtY - int64_t{1}));
   }
 }
 
-void TGDIRepr::DrawHLine(int32_t X, int32_t Y, int32_t Length) const {
-  Canvas->MoveTo(X, Y);
-  Canvas->LineTo(Saturated(int64_t{X} + Length - 1), Y);
+void TGDIRepr::DrawHLine(int32_t AtX, int32_t AtY, int32_t Length) const {
+  Canvas->MoveTo(AtX, AtY);
+  Canvas->LineTo(Saturated(int64_t{AtX} + Length - 1), AtY);
 }
 
 void TGDIRepr::DrawLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) const {

@@ -64,15 +64,15 @@ template <class TAsk> static int32_t Measure(const TElement &E, TAsk Ask, int32_
   return Default;
 }
 
-int32_t TElement::TextWidth(std::string_view Text, int32_t Kind) const {
+int32_t TElement::TextWidth(std::string_view S, int32_t StyleKind) const {
   return Measure(
-      *this, [&](const TElement &To) { return To.TextWidth(Text, Kind); },
-      static_cast<int32_t>(std::min<size_t>(Text.size(), INT32_MAX)));
+      *this, [&](const TElement &To) { return To.TextWidth(S, StyleKind); },
+      static_cast<int32_t>(std::min<size_t>(S.size(), INT32_MAX)));
 }
 
-int32_t TElement::TextHeight(std::string_view Text, int32_t Kind) const {
+int32_t TElement::TextHeight(std::string_view S, int32_t StyleKind) const {
   return Measure(
-      *this, [&](const TElement &To) { return To.TextHeight(Text, Kind); }, 1);
+      *this, [&](const TElement &To) { return To.TextHeight(S, StyleKind); }, 1);
 }
 
 int32_t TElement::SpaceWidth() const {
@@ -80,29 +80,30 @@ int32_t TElement::SpaceWidth() const {
       *this, [](const TElement &To) { return To.SpaceWidth(); }, 1);
 }
 
-int32_t TElement::LeftBracketWidth(int32_t LineTop, int32_t Height) const {
+int32_t TElement::LeftBracketWidth(int32_t BoxLineTop, int32_t BoxHeight) const {
   return Measure(
-      *this, [&](const TElement &To) { return To.LeftBracketWidth(LineTop, Height); }, 1);
+      *this, [&](const TElement &To) { return To.LeftBracketWidth(BoxLineTop, BoxHeight); }, 1);
 }
 
-int32_t TElement::RightBracketWidth(int32_t LineTop, int32_t Height) const {
+int32_t TElement::RightBracketWidth(int32_t BoxLineTop, int32_t BoxHeight) const {
   return Measure(
-      *this, [&](const TElement &To) { return To.RightBracketWidth(LineTop, Height); }, 1);
+      *this, [&](const TElement &To) { return To.RightBracketWidth(BoxLineTop, BoxHeight); }, 1);
 }
 
-void TElement::DrawText(int32_t X, int32_t Y, std::string_view Text, int32_t Kind) const {
+void TElement::DrawText(int32_t AtX, int32_t AtY, std::string_view S, int32_t StyleKind) const {
   if (Parent != nullptr)
-    Parent->DrawText(X, Y, Text, Kind);
+    Parent->DrawText(AtX, AtY, S, StyleKind);
 }
 
-void TElement::DrawBracket(int32_t X, int32_t Y, int32_t Height, int32_t LineTop, bool Left) const {
+void TElement::DrawBracket(int32_t AtX, int32_t AtY, int32_t BoxHeight, int32_t BoxLineTop,
+                           bool Left) const {
   if (Parent != nullptr)
-    Parent->DrawBracket(X, Y, Height, LineTop, Left);
+    Parent->DrawBracket(AtX, AtY, BoxHeight, BoxLineTop, Left);
 }
 
-void TElement::DrawHLine(int32_t X, int32_t Y, int32_t Length) const {
+void TElement::DrawHLine(int32_t AtX, int32_t AtY, int32_t Length) const {
   if (Parent != nullptr)
-    Parent->DrawHLine(X, Y, Length);
+    Parent->DrawHLine(AtX, AtY, Length);
 }
 
 void TElement::DrawLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) const {

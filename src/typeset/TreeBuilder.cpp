@@ -124,10 +124,10 @@ TElement *BuildElementTree(TElement *Root, std::span<const TPostfixItem> Items) 
 // The translator's member, defined here, in the layer that knows the elements.
 TElement *TExprParser::BuildTree(TElement *Root) const { return BuildTree(Root, TTokenMap(*this)); }
 
-TElement *TExprParser::BuildTree(TElement *Root, const TTokenMap &Tokens) const {
+TElement *TExprParser::BuildTree(TElement *Root, const TTokenMap &Map) const {
   BuildElementTree(Root, std::span<const TPostfixItem>(Postfix).subspan(1));
   if (Root != nullptr)
-    SpanGroups(*Root, Tokens);
+    SpanGroups(*Root, Map);
   return Root;
 }
 

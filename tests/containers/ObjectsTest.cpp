@@ -20,7 +20,7 @@ namespace {
 // An item that counts how often it is disposed of.
 struct TCountedItem : TBaseObject {
   int *Disposed;
-  explicit TCountedItem(int *Disposed) : Disposed(Disposed) {}
+  explicit TCountedItem(int *Counter) : Disposed(Counter) {}
   void Done() override { ++*Disposed; }
 };
 

@@ -13,16 +13,17 @@ class TDrawLog : public TElement {
 public:
   mutable std::vector<std::string> Calls;
 
-  void DrawText(int32_t X, int32_t Y, std::string_view Text, int32_t Kind) const override {
-    Calls.push_back("text " + Point(X, Y) + " " + std::string(Text) + " " + std::to_string(Kind));
+  void DrawText(int32_t AtX, int32_t AtY, std::string_view S, int32_t StyleKind) const override {
+    Calls.push_back("text " + Point(AtX, AtY) + " " + std::string(S) + " " +
+                    std::to_string(StyleKind));
   }
-  void DrawBracket(int32_t X, int32_t Y, int32_t Height, int32_t LineTop,
+  void DrawBracket(int32_t AtX, int32_t AtY, int32_t BoxHeight, int32_t BoxLineTop,
                    bool Left) const override {
-    Calls.push_back(std::string(Left ? "open " : "close ") + Point(X, Y) + " h" +
-                    std::to_string(Height) + " t" + std::to_string(LineTop));
+    Calls.push_back(std::string(Left ? "open " : "close ") + Point(AtX, AtY) + " h" +
+                    std::to_string(BoxHeight) + " t" + std::to_string(BoxLineTop));
   }
-  void DrawHLine(int32_t X, int32_t Y, int32_t Length) const override {
-    Calls.push_back("hline " + Point(X, Y) + " " + std::to_string(Length));
+  void DrawHLine(int32_t AtX, int32_t AtY, int32_t Length) const override {
+    Calls.push_back("hline " + Point(AtX, AtY) + " " + std::to_string(Length));
   }
   void DrawLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) const override {
     Calls.push_back("line " + Point(X1, Y1) + " " + Point(X2, Y2));

@@ -42,8 +42,8 @@ TEST(GrafReprTest, CharacterCellDefaults) {
 TEST(GrafReprTest, LooseElementsMeasureThroughBuildRoot) {
   class TWide : public TElement {
   public:
-    int32_t TextWidth(std::string_view Text, int32_t) const override {
-      return 10 * static_cast<int32_t>(Text.size());
+    int32_t TextWidth(std::string_view S, int32_t) const override {
+      return 10 * static_cast<int32_t>(S.size());
     }
   };
   TWide Root;

@@ -107,9 +107,9 @@ TEST(TreeBuilderTest, MeasuresAnOperationsPartsInOrder) {
   class TMeasureLog : public TElement {
   public:
     mutable std::vector<std::string> Calls;
-    int32_t TextWidth(std::string_view Text, int32_t) const override {
-      Calls.push_back("width " + std::string(Text));
-      return static_cast<int32_t>(Text.size());
+    int32_t TextWidth(std::string_view S, int32_t) const override {
+      Calls.push_back("width " + std::string(S));
+      return static_cast<int32_t>(S.size());
     }
     int32_t LeftBracketWidth(int32_t, int32_t) const override {
       Calls.push_back("left bracket");

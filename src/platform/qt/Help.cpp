@@ -75,9 +75,9 @@ bool THelpWindow::ShowTopic(uintptr_t Context) {
 }
 
 void THelpWindow::keyPressEvent(QKeyEvent *Event) {
-  const bool Plain = Event->modifiers() == Qt::NoModifier;
+  const bool Unmodified = Event->modifiers() == Qt::NoModifier;
   const bool Ctrl = Event->modifiers() == Qt::ControlModifier;
-  if (Event->key() == Qt::Key_Escape && Plain)
+  if (Event->key() == Qt::Key_Escape && Unmodified)
     close();
   else if ((Event->key() == Qt::Key_Home || Event->key() == Qt::Key_End) && Ctrl)
     // The browser has no keyboard cursor, so it does not take these: the text's start and end.

@@ -55,8 +55,8 @@ public:
   int32_t Capacity = 0;   ///< Allocated places.
   int32_t GrowBy = 0;     ///< Places added when an insert finds the list full.
 
-  /// Sets GrowBy, then SetCapacity(InitialCapacity).
-  TPtrList(int32_t InitialCapacity, int32_t GrowBy);
+  /// Sets GrowBy to \p Delta, then SetCapacity(InitialCapacity).
+  TPtrList(int32_t InitialCapacity, int32_t Delta);
   ~TPtrList() override;
 
   // Virtual operations in their fixed order; descendants append theirs after.
@@ -96,7 +96,7 @@ class TSortedPtrList : public TPtrList {
 public:
   bool AllowDuplicates = false; ///< Whether two items with equal keys may be stored.
 
-  TSortedPtrList(int32_t InitialCapacity, int32_t GrowBy);
+  TSortedPtrList(int32_t InitialCapacity, int32_t Delta);
 
   /// The index of the stored item whose key equals \p Item's; with AllowDuplicates the index of
   /// \p Item itself among the equal keys. -1 when absent.

@@ -35,7 +35,7 @@ struct TNameEntry {
 /// Ownership: the table owns its TNameEntry records and frees each entry's Name, then the entry.
 class TNameTable : public TPStrList {
 public:
-  TNameTable(int32_t InitialCapacity, int32_t GrowBy);
+  TNameTable(int32_t InitialCapacity, int32_t Delta);
   /// The entry's Name.
   [[nodiscard]] const void *ItemKey(const void *Item) const override;
   /// Frees the entry's Name, then the entry.

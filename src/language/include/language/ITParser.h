@@ -106,9 +106,9 @@ public:
   /// typeset/TreeBuilder.h. Defined there, in src/typeset/TreeBuilder.cpp, because the
   /// translator knows no elements; a caller links the typesetting layer.
   TElement *BuildTree(TElement *Root) const;
-  /// BuildTree with \p Tokens, this translation's TTokenMap, which a caller that keeps one
-  /// hands over so that it is not made twice.
-  TElement *BuildTree(TElement *Root, const TTokenMap &Tokens) const;
+  /// BuildTree with \p Map, this translation's TTokenMap, which a caller that keeps one hands
+  /// over so that it is not made twice.
+  TElement *BuildTree(TElement *Root, const TTokenMap &Map) const;
 };
 
 /// The translation of a formula text: \p Parser's Scan of \p Text, then its Translate unless

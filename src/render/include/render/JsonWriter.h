@@ -18,7 +18,7 @@ namespace zelmora {
 class TJsonWriter {
 public:
   /// Appends to \p Out, which the writer does not clear.
-  explicit TJsonWriter(std::string &Out) : Out(Out) {}
+  explicit TJsonWriter(std::string &Out) : FOut(Out) {}
 
   void BeginObject() { Open('{'); }
   void EndObject() { Close('}'); }
@@ -27,10 +27,10 @@ public:
   /// The name of the next member of the open object: plain ASCII, written as it is.
   void Key(std::string_view Name) {
     BeforeValue();
-    Out += '"';
-    Out += Name;
-    Out += "\":";
-    NeedComma = false; // the member's value follows
+    FOut += '"';
+    FOut += Name;
+    FOut += "\":";
+    FNeedComma = false; // the member's value follows
   }
   /// A string of bytes: '"', '\\' and control characters escaped, and every byte above 127
   /// written as \u00XX of its value (the text is Windows-1251, not UTF-8).
@@ -38,36 +38,36 @@ public:
   void Int(int64_t Value) {
     BeforeValue();
     char Digits[24];
-    Out.append(Digits, std::to_chars(Digits, Digits + sizeof Digits, Value).ptr);
+    FOut.append(Digits, std::to_chars(Digits, Digits + sizeof Digits, Value).ptr);
   }
   void Bool(bool Value) { Raw(Value ? "true" : "false"); }
   void Null() { Raw("null"); }
   /// A value already written as JSON text by the caller, placed like any other value.
   void Raw(std::string_view Json) {
     BeforeValue();
-    Out += Json;
+    FOut += Json;
   }
 
 private:
-  std::string &Out;
+  std::string &FOut;
   /// A value was completed where another may follow, so the next value or key needs a comma.
   /// Opening a bracket or writing a key clears it; every value, a closed bracket included,
   /// sets it.
-  bool NeedComma = false;
+  bool FNeedComma = false;
 
   void BeforeValue() {
-    if (NeedComma)
-      Out += ',';
-    NeedComma = true;
+    if (FNeedComma)
+      FOut += ',';
+    FNeedComma = true;
   }
   void Open(char Bracket) {
     BeforeValue();
-    Out += Bracket;
-    NeedComma = false;
+    FOut += Bracket;
+    FNeedComma = false;
   }
   void Close(char Bracket) {
-    Out += Bracket;
-    NeedComma = true;
+    FOut += Bracket;
+    FNeedComma = true;
   }
 };
 

@@ -18,18 +18,19 @@ public:
   /// The canvas, not owned; may be nil until the owner sets it, and no primitive runs before.
   TCanvas *Canvas = nullptr;
 
-  explicit TGDIRepr(TCanvas *Canvas);
+  explicit TGDIRepr(TCanvas *Device);
 
   void Done() override;
   [[nodiscard]] std::string_view ClassName() const override { return "TGDIRepr"; }
-  [[nodiscard]] int32_t TextWidth(std::string_view Text, int32_t Kind) const override;
-  [[nodiscard]] int32_t TextHeight(std::string_view Text, int32_t Kind) const override;
+  [[nodiscard]] int32_t TextWidth(std::string_view S, int32_t StyleKind) const override;
+  [[nodiscard]] int32_t TextHeight(std::string_view S, int32_t StyleKind) const override;
   [[nodiscard]] int32_t SpaceWidth() const override;
-  [[nodiscard]] int32_t LeftBracketWidth(int32_t LineTop, int32_t Height) const override;
-  [[nodiscard]] int32_t RightBracketWidth(int32_t LineTop, int32_t Height) const override;
-  void DrawText(int32_t X, int32_t Y, std::string_view Text, int32_t Kind) const override;
-  void DrawBracket(int32_t X, int32_t Y, int32_t Height, int32_t LineTop, bool Left) const override;
-  void DrawHLine(int32_t X, int32_t Y, int32_t Length) const override;
+  [[nodiscard]] int32_t LeftBracketWidth(int32_t BoxLineTop, int32_t BoxHeight) const override;
+  [[nodiscard]] int32_t RightBracketWidth(int32_t BoxLineTop, int32_t BoxHeight) const override;
+  void DrawText(int32_t AtX, int32_t AtY, std::string_view S, int32_t StyleKind) const override;
+  void DrawBracket(int32_t AtX, int32_t AtY, int32_t BoxHeight, int32_t BoxLineTop,
+                   bool Left) const override;
+  void DrawHLine(int32_t AtX, int32_t AtY, int32_t Length) const override;
   void DrawLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) const override;
 
   /// Gives the canvas font the style of \p Kind and a transparent text background; does

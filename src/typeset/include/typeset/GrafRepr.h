@@ -66,22 +66,24 @@ public:
   virtual void DrawContent() const;
   /// Draws the parentheses, then the content or the children in list order.
   virtual void Draw() const;
-  /// Width of \p Text in the style of \p Kind.
-  [[nodiscard]] virtual int32_t TextWidth(std::string_view Text, int32_t Kind) const;
-  /// Height of \p Text in the style of \p Kind.
-  [[nodiscard]] virtual int32_t TextHeight(std::string_view Text, int32_t Kind) const;
+  /// Width of \p S in the style of the kind \p StyleKind.
+  [[nodiscard]] virtual int32_t TextWidth(std::string_view S, int32_t StyleKind) const;
+  /// Height of \p S in the style of the kind \p StyleKind.
+  [[nodiscard]] virtual int32_t TextHeight(std::string_view S, int32_t StyleKind) const;
   /// Width of one blank.
   [[nodiscard]] virtual int32_t SpaceWidth() const;
-  /// Room an opening parenthesis takes beside a box of \p Height.
-  [[nodiscard]] virtual int32_t LeftBracketWidth(int32_t LineTop, int32_t Height) const;
-  /// Room a closing parenthesis takes beside a box of \p Height.
-  [[nodiscard]] virtual int32_t RightBracketWidth(int32_t LineTop, int32_t Height) const;
-  /// Draws \p Text with the top-left of its text cell at (X, Y).
-  virtual void DrawText(int32_t X, int32_t Y, std::string_view Text, int32_t Kind) const;
-  /// Draws an opening (\p Left) or closing parenthesis whose room starts at X, over Y .. Y + H.
-  virtual void DrawBracket(int32_t X, int32_t Y, int32_t Height, int32_t LineTop, bool Left) const;
-  /// Draws a horizontal line from (X, Y), \p Length units long.
-  virtual void DrawHLine(int32_t X, int32_t Y, int32_t Length) const;
+  /// Room an opening parenthesis takes beside a box of \p BoxHeight.
+  [[nodiscard]] virtual int32_t LeftBracketWidth(int32_t BoxLineTop, int32_t BoxHeight) const;
+  /// Room a closing parenthesis takes beside a box of \p BoxHeight.
+  [[nodiscard]] virtual int32_t RightBracketWidth(int32_t BoxLineTop, int32_t BoxHeight) const;
+  /// Draws \p S with the top-left of its text cell at (AtX, AtY).
+  virtual void DrawText(int32_t AtX, int32_t AtY, std::string_view S, int32_t StyleKind) const;
+  /// Draws an opening (\p Left) or closing parenthesis whose room starts at AtX, over AtY ..
+  /// AtY + BoxHeight.
+  virtual void DrawBracket(int32_t AtX, int32_t AtY, int32_t BoxHeight, int32_t BoxLineTop,
+                           bool Left) const;
+  /// Draws a horizontal line from (AtX, AtY), \p Length units long.
+  virtual void DrawHLine(int32_t AtX, int32_t AtY, int32_t Length) const;
   /// Draws a straight line between two points.
   virtual void DrawLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) const;
   /// The name of the element's class as it is declared ("TCallElement"): json's type.
