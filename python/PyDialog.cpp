@@ -51,11 +51,12 @@ py::object EditFormulaFromPython(const py::str &Text, int32_t Capacity, const py
     const py::gil_scoped_release Unlocked;
     // The dialog keeps the name tables for as long as it is open.
     const auto Turn = NameTablesTurn();
-    Ok = EditFormulaWith(Formula, Capacity, NameList, [Owner](TFmlForm &Form) {
-      if (Owner != nullptr)
-        Form.setParent(Owner, Form.windowFlags());
-      return Form.exec() == QDialog::Accepted ? mrOk : mrCancel;
-    });
+    TEditOptions Options;
+    Options.Parent = Owner;
+    Ok = EditFormulaWith(
+        Formula, Capacity, NameList,
+        [](TFmlForm &Form) { return Form.exec() == QDialog::Accepted ? mrOk : mrCancel; }, nullptr,
+        Options);
   }
   return Ok ? py::object(TextOf(Formula.View())) : py::object(py::none());
 }

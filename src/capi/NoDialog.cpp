@@ -7,3 +7,9 @@ extern "C" int zelmora_edit_formula(char *buffer, size_t capacity, const char * 
     return ZELMORA_ERROR_ARGUMENT;
   return ZELMORA_ERROR_NO_DIALOG;
 }
+
+extern "C" int zelmora_edit_formula_ex(char *buffer, size_t capacity, const char *names,
+                                       const zelmora_edit_options * /*options*/,
+                                       zelmora_translation **translation) {
+  return zelmora_edit_formula(buffer, capacity, names, translation);
+}

@@ -2,6 +2,7 @@
 #include "Completion.h"
 
 #include "FaultHint.h"
+#include "FormulaState.h"
 #include "language/FuncOper.h"
 #include "platform/qt/Application.h"
 
@@ -77,8 +78,9 @@ static QFont NameFont(const QString &Family, const TNameRow &Row) {
   return Font;
 }
 
-TCompletion::TCompletion(QLineEdit *Edit, QWidget *Form, const QString &NameFamily)
-    : QObject(Edit), FEdit(Edit), FForm(Form), FList(new QTreeWidget(Form)),
+TCompletion::TCompletion(QLineEdit *Edit, QWidget *Form, const QString &NameFamily,
+                         const std::unique_ptr<const TFormulaState> &State)
+    : QObject(Edit), FEdit(Edit), FForm(Form), FState(State), FList(new QTreeWidget(Form)),
       FNameFamily(NameFamily) {
   FList->setObjectName(QStringLiteral("CompletionList"));
   FList->setAccessibleName(QStringLiteral("Подходящие имена"));
@@ -94,11 +96,17 @@ TCompletion::TCompletion(QLineEdit *Edit, QWidget *Form, const QString &NameFami
     Choose(FList->indexOfTopLevelItem(Item));
     Accept();
   });
-  connect(FEdit, &QLineEdit::textEdited, this, [this] { Update(true); });
-  connect(FEdit, &QLineEdit::cursorPositionChanged, this, [this] { Update(false); });
-  FEdit->installEventFilter(this);
   FForm->installEventFilter(this);
 }
+
+const QString &TCompletion::Text() const { return FState->Typed; }
+
+void TCompletion::Changed(bool Edited) {
+  if (Edited)
+    Update(true);
+}
+
+void TCompletion::CaretMoved() { Update(false); }
 
 bool TCompletion::IsOpen() const { return FList->isVisible(); }
 
@@ -107,7 +115,7 @@ int TCompletion::CurrentRow() const {
 }
 
 bool TCompletion::FindName() {
-  const QString Text = FEdit->text();
+  const QString &Text = this->Text();
   const qsizetype Caret = std::clamp<qsizetype>(FEdit->cursorPosition(), 0, Text.size());
   qsizetype Start = Caret;
   while (Start > 0 && IsNameChar(Text[Start - 1]))
@@ -228,7 +236,7 @@ void TCompletion::Accept() {
   }
   const TNameRow Name = FRows[static_cast<size_t>(Row)];
   Close();
-  const QString Text = FEdit->text();
+  const QString Text = this->Text(); // a copy: the insert below makes the next state
   QString Insert = QString::fromLatin1(Name.Name);
   if (WantsLowerCase(Text, FStart, FPrefix))
     Insert = Insert.toLower();
@@ -283,12 +291,16 @@ bool TCompletion::HandleKey(QKeyEvent *Key) {
   }
 }
 
-bool TCompletion::eventFilter(QObject *Watched, QEvent *Event) {
-  if (Watched == FEdit && Event->type() == QEvent::KeyPress)
+bool TCompletion::EditEvent(QEvent *Event) {
+  if (Event->type() == QEvent::KeyPress)
     return HandleKey(static_cast<QKeyEvent *>(Event));
-  if (Watched == FEdit && Event->type() == QEvent::FocusOut)
+  if (Event->type() == QEvent::FocusOut)
     Close();
-  else if (Watched == FForm && Event->type() == QEvent::Resize && IsOpen())
+  return false;
+}
+
+bool TCompletion::eventFilter(QObject *Watched, QEvent *Event) {
+  if (Watched == FForm && Event->type() == QEvent::Resize && IsOpen())
     Place();
   return QObject::eventFilter(Watched, Event);
 }

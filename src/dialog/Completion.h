@@ -1,8 +1,9 @@
 // Completion of names in the formula edit: a list of the known names that begin with the name
 // before the caret, shown above the edit inside the form.
 //
-// The list never takes the focus: keys reach the edit, and while the list is open its filter
-// on the edit takes Up, Down, Page Up, Page Down, Enter, Tab and Esc. Ctrl+Space opens it.
+// The list never takes the focus: keys reach the edit, and while the list is open the edit's
+// route (the form's) hands it Up, Down, Page Up, Page Down, Enter, Tab and Esc first. Ctrl+Space
+// opens it. The name at the caret is read from the form's TFormulaState, not from the edit.
 #ifndef ZELMORA_DIALOG_COMPLETION_H
 #define ZELMORA_DIALOG_COMPLETION_H
 
@@ -11,6 +12,7 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QKeyEvent;
@@ -20,14 +22,19 @@ class QWidget;
 
 namespace zelmora {
 
-/// The completion list of one formula edit; a child of the edit, which frees it.
+struct TFormulaState;
+
+/// The completion list of one formula edit; a child of the edit, which frees it. Main thread
+/// only.
 class TCompletion : public QObject {
   Q_OBJECT
 
 public:
-  /// Completes in \p Edit; the list lies inside \p Form, above the edit, its names in the
-  /// font family \p NameFamily of the drawing.
-  TCompletion(QLineEdit *Edit, QWidget *Form, const QString &NameFamily);
+  /// Completes in \p Edit, whose text is that of \p State, the form's newest state (never
+  /// nil); the list lies inside \p Form, above the edit, its names in the font family
+  /// \p NameFamily of the drawing.
+  TCompletion(QLineEdit *Edit, QWidget *Form, const QString &NameFamily,
+              const std::unique_ptr<const TFormulaState> &State);
 
   [[nodiscard]] bool IsOpen() const;
   /// The names the list shows, in its order; empty while it is closed.
@@ -40,6 +47,15 @@ public:
   /// unless one follows already; the caret goes after what was put in.
   void Accept();
   void Close();
+
+  /// After each change of the edit's text, \p Edited when the user made it (typing may open
+  /// the list).
+  void Changed(bool Edited);
+  /// The caret moved: the list follows the name at it, or closes.
+  void CaretMoved();
+  /// One event of the edit, from the form's routing of the edit's events: the list's keys
+  /// while it is open, Ctrl+Space, and the loss of focus, which closes it. True when taken.
+  bool EditEvent(QEvent *Event);
 
 protected:
   bool eventFilter(QObject *Watched, QEvent *Event) override;
@@ -56,8 +72,12 @@ private:
   void Choose(int Row);
   bool HandleKey(QKeyEvent *Key);
 
+  /// The edit's text now.
+  [[nodiscard]] const QString &Text() const;
+
   QLineEdit *FEdit;
   QWidget *FForm;
+  const std::unique_ptr<const TFormulaState> &FState;
   QTreeWidget *FList;
   QString FNameFamily;
   std::vector<TNameRow> FRows;

@@ -1,23 +1,19 @@
-// The formula dialog: EditFormula and TFmlForm with its translate-and-draw pipeline.
+// The formula form TFmlForm with its translate-and-draw pipeline.
 #include "dialog/FmlUnit.h"
 
-#include "FaultHint.h"
+#include "BarRule.h"
+#include "Completion.h"
 #include "FormAccessibility.h"
 #include "FormulaCopy.h"
-#include "ui_FmlUnit.h"
-
 #include "FormulaLink.h"
+#include "FormulaState.h"
+#include "Notice.h"
+#include "PasteFilter.h"
+#include "ui_FmlUnit.h"
 
 #include "dialog/About.h"
 #include "dialog/Resources.h"
-#include "language/ConfigFile.h"
-#include "language/FaultHelp.h"
-#include "language/ITParser.h"
 #include "language/ItpUtils.h"
-#include "language/MarkerOffset.h"
-#include "language/NameTablesScope.h"
-#include "language/TokenMap.h"
-#include "language/Translation.h"
 #include "platform/Canvas.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/CodePage.h"
@@ -27,38 +23,22 @@
 #include "platform/qt/PaintBoxColors.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/SystemMenu.h"
-#include "platform/qt/WidgetPlatform.h"
 
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QValidator>
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <utility>
 
 namespace zelmora {
 
-/// Refuses, with a beep, an edit that adds a "|": what a paste or a drop would bring in
-/// (a typed "|" never gets this far). Bars that the text already held may stay.
-class TBarGuard : public QValidator {
-public:
-  using QValidator::QValidator;
-  qsizetype Allowed = 0; ///< The bars of the text last accepted.
-
-  State validate(QString &Input, int & /*Pos*/) const override {
-    if (Input.count(QChar(u'|')) <= Allowed)
-      return Acceptable;
-    MessageBeep(0);
-    return Invalid;
-  }
-};
-
 static constexpr int32_t MinPaintBoxSize = 40;
 static constexpr uint16_t VK_F1 = 112;
-static constexpr char16_t Bar = u'|';
+// The edit, both buttons and the status line's first words ("Unknown identifier") fit; the
+// completion list has some rows above the edit.
+static constexpr QSize MinimumFormSize(300, 150);
 
 // The classic virtual key code of a function key; 0 for every other key.
 static uint16_t VirtualKeyOf(int Key) {
@@ -81,30 +61,35 @@ TFmlForm::TFmlForm(QWidget *Owner)
   SetPixelFont(FUi->StatusLine, 10);
   FUi->FormulaPaintBox->setFont(PaintBoxFont());
   FillBackgrounds();
-  DescribeFormControls(*FUi, FLayout.Root());
+  DescribeFormControls(*FUi);
   FBarGuard = new TBarGuard(FUi->FormulaEdit);
   FUi->FormulaEdit->setValidator(FBarGuard);
+  FState = MakeFormulaState(QString(), FCapacity); // the empty edit's, until its first change
+  // Key preview: the form sees every child's events first; the edit's go through one route.
   for (QWidget *Child : findChildren<QWidget *>())
     Child->installEventFilter(this);
   installEventFilter(this);
-  AddEditHelp();
-  connect(FUi->FormulaEdit, &QLineEdit::textChanged, this, [this] {
-    FBarGuard->Allowed = FUi->FormulaEdit->text().count(QChar(Bar));
-    FitEditLimit();
-    try {
-      FormulaEditChange();
-    } catch (const std::exception &Error) {
-      ShowException(this, Error);
-    }
-  });
   FormCreate();
   FLink = std::make_unique<TFormulaLink>(FUi->FormulaEdit, FUi->FmlScrollBox, FUi->FormulaPaintBox,
-                                         FLayout);
+                                         FLayout, FState);
+  AddEditHelp();
+  QLineEdit *Edit = FUi->FormulaEdit;
+  connect(Edit, &QLineEdit::textEdited, this, [this] { FEdited = true; }); // before textChanged
+  connect(Edit, &QLineEdit::textChanged, this, &TFmlForm::EditTextChanged);
+  connect(Edit, &QLineEdit::cursorPositionChanged, this, [this] {
+    FLink->CaretMoved();
+    FCompletion->CaretMoved();
+  });
 
   std::strncpy(FHelpFileName, "ZELMORA.HLP", sizeof FHelpFileName - 1);
 }
 
-TFmlForm::~TFmlForm() = default;
+// The children outlive the form's own fields and the parts the edit owns: no event of theirs may
+// reach the form while they are destroyed.
+TFmlForm::~TFmlForm() {
+  for (QWidget *Child : findChildren<QWidget *>())
+    Child->removeEventFilter(this);
+}
 
 // The backgrounds are copies of palette colours: run again when the palette changes, so that a
 // scheme switched while the form is open reaches the paint box, and its ink with it. Setting
@@ -116,13 +101,32 @@ void TFmlForm::FillBackgrounds() {
   FillBackground(FUi->Shape1, QPalette::Base);
 }
 
+void TFmlForm::AddEditHelp() {
+  QLineEdit *Edit = FUi->FormulaEdit;
+  FPaste = new TPasteFilter(Edit, [this](const QString &Text) { ShowNotice(Text); });
+  FCompletion = new TCompletion(Edit, this, FUi->FormulaPaintBox->font().family(), FState);
+  Edit->setPlaceholderText(QStringLiteral("Введите формулу, например sin(x)/2"));
+  setMinimumSize(MinimumFormSize);
+  // The focused OK gets a frame in the highlight colour; the unfocused keeps the style's look.
+  FUi->OkBtn->setStyleSheet(QStringLiteral(
+      "QPushButton:focus { border: 2px solid palette(highlight); border-radius: 3px; "
+      "background: palette(button); padding: 2px; }"));
+}
+
+// Made at the first notice, so that screen readers find no empty alert in a form without one.
+void TFmlForm::ShowNotice(const QString &Text) {
+  if (FNotice == nullptr)
+    FNotice = new TNotice(this, FUi->BottomPanel);
+  FNotice->Show(Text);
+}
+
 void TFmlForm::SetFormula(std::string_view Text, int32_t MaxLen) {
-  const QString Formula = FromCodePage(Text.substr(0, 255));
-  FBarGuard->Allowed = Formula.count(QChar(Bar));
-  FCapacity = std::clamp(MaxLen, 0, 255);
+  const QString Formula = FromCodePage(Text.substr(0, MaxTextLength));
+  FBarGuard->Accepted(Formula);
+  FCapacity = std::clamp<int32_t>(MaxLen, 0, MaxTextLength);
   // Cut to the capacity, a caller's text would change its meaning without a word: it is shown
   // whole, and the pipeline keeps OK disabled while it does not fit.
-  FUi->FormulaEdit->setMaxLength(255);
+  FUi->FormulaEdit->setMaxLength(MaxTextLength);
   FUi->FormulaEdit->setText(Formula);
   FitEditLimit();
   // All selected, so that typing replaces it, with the caret at the start, so that the formula
@@ -137,7 +141,7 @@ void TFmlForm::SetFormula(std::string_view Text, int32_t MaxLen) {
 // caret, so it is set only when it changes (never while the text fits) and the caret is kept.
 void TFmlForm::FitEditLimit() {
   QLineEdit *Edit = FUi->FormulaEdit;
-  const int Limit = std::max<int>(FCapacity, static_cast<int>(Edit->text().size()));
+  const int Limit = std::max<int>(FCapacity, static_cast<int>(FState->Typed.size()));
   if (Edit->maxLength() != Limit) {
     const int Caret = Edit->cursorPosition();
     Edit->setMaxLength(Limit);
@@ -145,14 +149,15 @@ void TFmlForm::FitEditLimit() {
   }
 }
 
-std::string TFmlForm::Formula() const { return ToCodePage(FUi->FormulaEdit->text()); }
+std::string TFmlForm::Formula() const { return FState->Bytes; }
 
 void TFmlForm::FormCreate() {
   FSystemMenu = new TSystemMenu(this, [this](uint32_t Command) { WMSysCommand(Command); });
   FSystemMenu->Append(MF_SEPARATOR, 0, QString());
   FSystemMenu->Append(MF_STRING, 1, QStringLiteral("О программе..."));
   FSystemMenu->Append(MF_STRING, 2, QStringLiteral("Справка"));
-  FCopy = new TFormulaCopy(this, *FSystemMenu, *FCanvas, FLayout);
+  FCopy = new TFormulaCopy(this, *FSystemMenu, *FCanvas, FLayout,
+                           [this](const QString &Text) { ShowNotice(Text); });
 }
 
 void TFmlForm::WMSysCommand(uint32_t Command) {
@@ -164,7 +169,7 @@ void TFmlForm::WMSysCommand(uint32_t Command) {
   }
 }
 
-void TFmlForm::ShowHelp() { WinHelp(this, FHelpFileName, HELP_CONTEXT, HelpContext); }
+void TFmlForm::ShowHelp() { WinHelp(this, FindHelpFile(FHelpFileName), HELP_CONTEXT, HelpContext); }
 
 void TFmlForm::FormKeyDown(uint16_t &Key, Qt::KeyboardModifiers Shift) {
   if (Key == VK_F1 && !(Shift & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier))) {
@@ -173,19 +178,14 @@ void TFmlForm::FormKeyDown(uint16_t &Key, Qt::KeyboardModifiers Shift) {
   }
 }
 
-void TFmlForm::FormClose() { WinHelp(this, FHelpFileName, HELP_QUIT, 0); }
+void TFmlForm::FormClose() { WinHelp(this, FindHelpFile(FHelpFileName), HELP_QUIT, 0); }
 
 void TFmlForm::done(int Result) {
   FormClose();
   QDialog::done(Result);
 }
 
-void TFmlForm::FormulaEditKeyPress(QChar &Key) {
-  if (Key == QChar(Bar)) {
-    MessageBeep(0);
-    Key = QChar(u'\0');
-  }
-}
+void TFmlForm::FormulaEditKeyPress(QChar &Key) { RefuseBarKey(Key); }
 
 void TFmlForm::BottomPanelResize() {
   QLineEdit *Edit = FUi->FormulaEdit;
@@ -193,18 +193,6 @@ void TFmlForm::BottomPanelResize() {
 }
 
 namespace {
-
-/// Finalises the run's translator on every way out of the pipeline (step 15).
-class TParserDone {
-public:
-  explicit TParserDone(TExprParser &Parser) : FParser(Parser) {}
-  TParserDone(const TParserDone &) = delete;
-  TParserDone &operator=(const TParserDone &) = delete;
-  ~TParserDone() { FParser.Done(); }
-
-private:
-  TExprParser &FParser;
-};
 
 /// The hourglass of the first build: shown for the scope while \p FirstBuild is set, and then
 /// taken away with the flag cleared, also when an exception leaves the build (steps 6, 12).
@@ -230,20 +218,31 @@ private:
 
 } // namespace
 
+void TFmlForm::EditTextChanged() {
+  const bool Edited = std::exchange(FEdited, false);
+  try {
+    FormulaEditChange();
+  } catch (const std::exception &Error) {
+    ShowException(this, Error);
+  }
+  FBarGuard->Accepted(FState->Typed);
+  FitEditLimit();
+  FCompletion->Changed(Edited);
+}
+
 void TFmlForm::FormulaEditChange() {
-  TExprParser Parser;
-  const TParserDone Finalise(Parser);
-  const std::string Text = Formula();
-  TranslateFormula(Parser, Text);
-  // One map of the tokens for the tree's spans and for the link's marks.
-  const TTokenMap Tokens = Parser.IsFatal() ? TTokenMap() : TTokenMap(Parser);
+  // Steps 1 and 2: the text read and converted once, and translated, into the state that the
+  // form's parts read; its translator object is finalised with it, on every way out.
+  FState = MakeFormulaState(FUi->FormulaEdit->text(), FCapacity);
+  const TFormulaState &State = *FState;
+  const TExprParser &Parser = State.Parser;
   if (Parser.IsFatal()) {
     FUi->OkBtn->setEnabled(false);
   } else {
     const TFirstBuildCursor Hourglass(FFirstBuild);
-    FLayout.Build(Parser, Tokens);
+    FLayout.Build(Parser, State.Tokens);
     FLayout.PlaceAtMargin();
-    FCopy->Built(Text);
+    FCopy->Built(State);
     FExtent = FLayout.Extent();
     const int32_t Right = Max(FExtent.Right, MinPaintBoxSize);
     const int32_t Bottom = Max(FExtent.Bottom, MinPaintBoxSize);
@@ -255,35 +254,28 @@ void TFmlForm::FormulaEditChange() {
     FUi->OkBtn->setEnabled(Parser.Status == stOk && FLayout.Root().Count != 0);
   }
   // A caller's text over its capacity is drawn, but cannot be taken back until it fits.
-  const bool TooLong = Text.size() > static_cast<size_t>(FCapacity);
-  if (TooLong)
+  if (State.TooLong)
     FUi->OkBtn->setEnabled(false);
-  const std::string_view Message = TooLong ? StatusMessageOf(stTooLong) : Parser.StatusMessage();
-  FUi->StatusLine->setText(FromCodePage(Message));
+  FUi->StatusLine->setText(FromCodePage(StatusMessageOf(State.Status())));
   FUi->StatusLine->adjustSize();
-  if (TooLong)
-    SetMarkedHint(FCapacity, QString()); // after the last character that fits
-  else
-    SetStatusHint(Parser.ErrorPos, FaultHintLine(FaultHelpOf(Parser)));
-  FLink->Translated(Parser, Tokens, TooLong ? std::optional<size_t>(FCapacity) : std::nullopt);
-  DescribeFormula(*FUi, FLayout.Root(), Parser.IsFatal());
+  SetStatusHint();
+  FCopy->Changed(State);
+  FLink->Translated();
+  DescribeFormula(*FUi, FLayout.Root(), State);
 }
 
-void TFmlForm::SetStatusHint(uint8_t ErrorPos, const QString &SecondLine) {
-  if (ErrorPos == 0) {
+void TFmlForm::SetStatusHint() {
+  const TFormulaFault *Fault = FState->Fault();
+  if (Fault == nullptr || !Fault->MarkerAt) {
     SetHint(FUi->StatusLine, QString());
     return;
   }
-  SetMarkedHint(static_cast<qsizetype>(MarkerOffset(Formula(), ErrorPos)), SecondLine);
-}
-
-void TFmlForm::SetMarkedHint(qsizetype Offset, const QString &SecondLine) {
-  const QString Typed = FUi->FormulaEdit->text();
-  if (Offset > 0 && Offset < Typed.size() && Typed[Offset - 1].isHighSurrogate())
-    ++Offset; // keep a character outside the code page whole
-  const QString Help = SecondLine.isEmpty() ? QString() : QChar(HintLineBreak) + SecondLine;
-  SetHint(FUi->StatusLine,
-          Typed.left(Offset) + QChar(HintMarker) + Typed.mid(Offset, 255) + Help + QChar(Bar));
+  const QString &Typed = FState->Typed;
+  const qsizetype Offset = *Fault->MarkerAt;
+  const QString Help =
+      Fault->HintLine.isEmpty() ? QString() : QChar(HintLineBreak) + Fault->HintLine;
+  SetHint(FUi->StatusLine, Typed.left(Offset) + QChar(HintMarker) +
+                               Typed.mid(Offset, MaxTextLength) + Help + QChar(Bar));
 }
 
 void TFmlForm::FormulaPaintBoxPaint() {
@@ -338,7 +330,18 @@ bool TFmlForm::FilterKeyPress(QObject *Watched, QKeyEvent *Event) {
   return false;
 }
 
+bool TFmlForm::RouteEditEvent(QEvent *Event) {
+  if (Event->type() == QEvent::Paint)
+    return FLink->EditPaint(Event);
+  if (FCompletion->EditEvent(Event) || FPaste->EditEvent(Event))
+    return true;
+  return Event->type() == QEvent::KeyPress &&
+         FilterKeyPress(FUi->FormulaEdit, static_cast<QKeyEvent *>(Event));
+}
+
 bool TFmlForm::eventFilter(QObject *Watched, QEvent *Event) {
+  if (Watched == FUi->FormulaEdit)
+    return RouteEditEvent(Event) || QDialog::eventFilter(Watched, Event);
   switch (Event->type()) {
   case QEvent::KeyPress:
     return FilterKeyPress(Watched, static_cast<QKeyEvent *>(Event));
@@ -363,61 +366,6 @@ bool TFmlForm::eventFilter(QObject *Watched, QEvent *Event) {
     break;
   }
   return QDialog::eventFilter(Watched, Event);
-}
-
-bool EditFormulaWith(TFormulaString &S, int32_t MaxLen, std::string_view Names,
-                     const TShowModal &ShowModal, TTranslation *Translation) {
-  // A host without a Qt application gets one for this call, on a platform known to start.
-  const TWidgetPlatform Platform = FindWidgetPlatform();
-  if (!Platform.Usable) {
-    ReportNoDialog(Platform);
-    return false;
-  }
-  std::optional<TWidgetApplication> OwnApplication;
-  if (!Platform.Name.empty()) {
-    OwnApplication.emplace(Platform, "zelmora");
-    LoadToolkitTranslation("ru"); // the edit's own menu in the dialog's language
-  }
-
-  const TNameTablesScope Tables(DefaultConfigPath(), Names);
-
-  const auto Form = std::make_unique<TFmlForm>();
-  Form->SetFormula(S.View(), MaxLen);
-  const bool Ok = ShowModal(*Form) == mrOk;
-  if (Ok) {
-    std::string Text = Form->Formula();
-    Text.resize(std::min<size_t>(Text.size(), 255));
-    Text.resize(std::min<size_t>(Text.size(), static_cast<size_t>(std::clamp(MaxLen, 0, 255))));
-    S.Assign(Text);
-    if (Translation != nullptr) // while the dialog's names are loaded
-      *Translation = TranslationOf(S.View());
-  }
-  return Ok;
-}
-
-static int ExecModal(TFmlForm &Form) { return Form.exec() == QDialog::Accepted ? mrOk : mrCancel; }
-
-bool EditFormula(TFormulaString &S, int32_t MaxLen, std::string_view Names) {
-  return EditFormulaWith(S, MaxLen, Names, ExecModal);
-}
-
-bool EditFormula(std::string &S, int32_t MaxLen, std::string_view Names) {
-  TFormulaString Buffer(S);
-  if (!EditFormula(Buffer, MaxLen, Names))
-    return false;
-  S = Buffer.Str();
-  return true;
-}
-
-bool EditFormula(std::string &S, int32_t MaxLen, std::string_view Names,
-                 TTranslation &Translation) {
-  TFormulaString Buffer(S);
-  TTranslation Accepted;
-  if (!EditFormulaWith(Buffer, MaxLen, Names, ExecModal, &Accepted))
-    return false;
-  S = Buffer.Str();
-  Translation = std::move(Accepted);
-  return true;
 }
 
 } // namespace zelmora

@@ -1,19 +1,36 @@
 // Accessible names and descriptions of the formula form.
 #include "FormAccessibility.h"
 
+#include "FormulaState.h"
 #include "ui_FmlUnit.h"
 
 #include "export/Speech.h"
+#include "language/ITParser.h"
 #include "platform/qt/AccessibleRole.h"
 #include "platform/qt/Hints.h"
 #include "typeset/GrafRepr.h"
 
 #include <QAccessible>
-#include <QStringList>
+
+#include <algorithm>
 
 namespace zelmora {
 
-void DescribeFormControls(Ui::FmlForm &Form, const TElement &Root) {
+// Setting a widget's accessible name or description announces it; the same text again would
+// be read out again for nothing.
+static void SetName(QWidget *Target, const QString &Name) {
+  if (Target->accessibleName() != Name)
+    Target->setAccessibleName(Name);
+}
+
+static void SetDescription(QWidget *Target, const QString &Description) {
+  if (Target->accessibleDescription() != Description)
+    Target->setAccessibleDescription(Description);
+}
+
+static QString NoMessage() { return QStringLiteral("Сообщений нет"); }
+
+void DescribeFormControls(Ui::FmlForm &Form) {
   // The roles first, before a change of name makes the toolkit build an interface. The bevel
   // and the white margin beside the edit are decoration: a separator is passed over.
   SetAccessibleRole(Form.Bevel1, QAccessible::Separator);
@@ -31,22 +48,13 @@ void DescribeFormControls(Ui::FmlForm &Form, const TElement &Root) {
   Form.BottomPanel->setAccessibleName(QStringLiteral("Ввод формулы"));
   Form.FmlScrollBox->setAccessibleName(QStringLiteral("Область рисунка"));
   Form.FmlScrollBox->viewport()->setAccessibleName(QStringLiteral("Видимая часть рисунка"));
-  DescribeFormula(Form, Root, false);
+  SetName(Form.FormulaPaintBox, QStringLiteral("Рисунок пуст"));
+  SetDescription(Form.FormulaPaintBox, QStringLiteral("Рисунок формулы"));
+  SetName(Form.StatusLine, NoMessage());
 }
 
-// Setting a widget's accessible name or description announces it; the same text again would
-// be read out again for nothing.
-static void SetName(QWidget *Target, const QString &Name) {
-  if (Target->accessibleName() != Name)
-    Target->setAccessibleName(Name);
-}
-
-static void SetDescription(QWidget *Target, const QString &Description) {
-  if (Target->accessibleDescription() != Description)
-    Target->setAccessibleDescription(Description);
-}
-
-void DescribeFormula(Ui::FmlForm &Form, const TElement &Root, bool Stale) {
+void DescribeFormula(Ui::FmlForm &Form, const TElement &Root, const TFormulaState &State) {
+  const bool Stale = State.Fatal();
   // A stale tree is the one the last build left, already named: its words are not made again.
   if (!Stale) {
     const QString Spoken = QString::fromStdString(SpeechOf(Root));
@@ -56,26 +64,26 @@ void DescribeFormula(Ui::FmlForm &Form, const TElement &Root, bool Stale) {
                                            ? QStringLiteral("Рисунок формулы до ошибки в тексте")
                                            : QStringLiteral("Рисунок формулы"));
   const QString Message = Form.StatusLine->text();
-  SetName(Form.StatusLine, Message.isEmpty() ? QStringLiteral("Сообщений нет") : Message);
-  SetDescription(Form.StatusLine, SpokenHint(Hint(Form.StatusLine)));
+  SetName(Form.StatusLine, Message.isEmpty() ? NoMessage() : Message);
+  const TFormulaFault *Fault = State.Fault();
+  SetDescription(Form.StatusLine, Fault == nullptr
+                                      ? QString()
+                                      : SpokenHint(State.Typed, Fault->MarkerAt, Fault->HintLine));
 }
 
-static QString SpokenLine(const QString &Line) {
-  const qsizetype Marker = Line.indexOf(QChar(HintMarker));
-  if (Marker < 0)
-    return Line;
-  QString Text = Line;
-  Text.remove(Marker, 1);
-  const qsizetype Before = QStringView(Line).left(Marker).toUcs4().size();
-  return Before == 0 ? QStringLiteral("ошибка в начале: %1").arg(Text)
-                     : QStringLiteral("ошибка после символа %1: %2").arg(Before).arg(Text);
-}
-
-QString SpokenHint(const QString &Hint) {
-  QStringList Lines = ShortHint(Hint).split(QChar(HintLineBreak));
-  for (QString &Line : Lines)
-    Line = SpokenLine(Line);
-  return Lines.join(QChar(HintLineBreak));
+QString SpokenHint(const QString &Typed, std::optional<qsizetype> MarkerAt,
+                   const QString &HelpLine) {
+  if (!MarkerAt)
+    return QString();
+  const qsizetype Marker = std::clamp<qsizetype>(*MarkerAt, 0, Typed.size());
+  const QString Text = Typed.left(Marker) + Typed.mid(Marker, MaxTextLength);
+  const qsizetype Before = QStringView(Typed).left(Marker).toUcs4().size();
+  QString Spoken = Before == 0
+                       ? QStringLiteral("ошибка в начале: %1").arg(Text)
+                       : QStringLiteral("ошибка после символа %1: %2").arg(Before).arg(Text);
+  if (!HelpLine.isEmpty())
+    Spoken += QChar(HintLineBreak) + HelpLine;
+  return Spoken;
 }
 
 } // namespace zelmora

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace Ui {
 class FmlForm;
 }
@@ -12,22 +14,25 @@ class FmlForm;
 namespace zelmora {
 
 class TElement;
+struct TFormulaState;
 
-/// Names and describes the form's controls and makes the paint box a graphic, which shows the
-/// tree under \p Root (empty yet). Called once, before the form is shown.
-void DescribeFormControls(Ui::FmlForm &Form, const TElement &Root);
+/// Names and describes the form's controls and makes the paint box a graphic, which shows no
+/// tree yet. Called once, before the form is shown.
+void DescribeFormControls(Ui::FmlForm &Form);
 
-/// After a run of the pipeline: the paint box's name becomes the spoken text of the tree under
-/// \p Root, the one drawn (its description says when it shows an earlier text: \p Stale, the
-/// run's text was not drawn and the tree is the one named before, so its name stays);
-/// the status line's name becomes its message and its description its hint, spoken. Each of
-/// them that changes is announced to screen readers.
-void DescribeFormula(Ui::FmlForm &Form, const TElement &Root, bool Stale);
+/// After a run of the pipeline for \p State: the paint box's name becomes the spoken text of
+/// the tree under \p Root, the one drawn (its description says when it shows an earlier text:
+/// a fatal status, whose text was not drawn, keeps the tree named before, so its name stays);
+/// the status line's name becomes its message and its description its hint, spoken from the
+/// state's fault. Each of them that changes is announced to screen readers.
+void DescribeFormula(Ui::FmlForm &Form, const TElement &Root, const TFormulaState &State);
 
-/// The hint \p Hint (the formula with the marker, as the status line's hint holds it) as plain
-/// text: «ошибка после символа 5: sin(x», the marker told by the number of characters before
-/// it; what the hint says on further lines follows. Empty for an empty hint.
-[[nodiscard]] QString SpokenHint(const QString &Hint);
+/// The status line's hint as plain text: \p Typed with the marker after its first
+/// \p MarkerAt UTF-16 units told in words by the number of characters before it, «ошибка после
+/// символа 5: sin(x», and \p HelpLine, unless empty, on a line of its own. Empty without a
+/// marker.
+[[nodiscard]] QString SpokenHint(const QString &Typed, std::optional<qsizetype> MarkerAt,
+                                 const QString &HelpLine);
 
 } // namespace zelmora
 

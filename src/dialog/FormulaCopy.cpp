@@ -2,6 +2,8 @@
 // from the same tree.
 #include "FormulaCopy.h"
 
+#include "FormulaState.h"
+
 #include "export/Latex.h"
 #include "export/MathMl.h"
 #include "platform/qt/CodePage.h"
@@ -17,6 +19,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 
 namespace zelmora {
 
@@ -72,8 +75,9 @@ std::unique_ptr<QMimeData> FormulaMimeData(TQtCanvas &Canvas, const TFormulaLayo
 } // namespace
 
 TFormulaCopy::TFormulaCopy(QWidget *Form, TSystemMenu &Menu, TQtCanvas &Canvas,
-                           const TFormulaLayout &Layout)
-    : QObject(Form), FForm(Form), FCanvas(Canvas), FLayout(Layout),
+                           const TFormulaLayout &Layout,
+                           std::function<void(const QString &)> Notify)
+    : QObject(Form), FForm(Form), FCanvas(Canvas), FLayout(Layout), FNotify(std::move(Notify)),
       FFormulaItem(new QAction(QStringLiteral("Копировать формулу"), Form)),
       FLatexItem(new QAction(QStringLiteral("Копировать как LaTeX"), Form)),
       FMathMlItem(new QAction(QStringLiteral("Копировать как MathML"), Form)) {
@@ -89,27 +93,40 @@ TFormulaCopy::TFormulaCopy(QWidget *Form, TSystemMenu &Menu, TQtCanvas &Canvas,
   }
 }
 
-void TFormulaCopy::Built(std::string_view Text) {
-  FText = Text;
+void TFormulaCopy::Built(const TFormulaState &State) {
+  FText = State.Bytes;
   const bool Drawn = FLayout.Root().Count != 0;
   for (QAction *Item : {FFormulaItem, FLatexItem, FMathMlItem})
     Item->setEnabled(Drawn);
 }
 
+void TFormulaCopy::Changed(const TFormulaState &State) { FStale = State.Fatal(); }
+
+void TFormulaCopy::CopiedEarlier() const {
+  if (FStale && FNotify)
+    FNotify(QStringLiteral("Скопирована формула до ошибки: ") + FromCodePage(FText));
+}
+
 // A disabled item's shortcut does not fire, but a direct call may come while nothing is drawn.
 void TFormulaCopy::CopyFormula() {
-  if (auto Data = FormulaMimeData(FCanvas, FLayout, FText, 2 * FForm->devicePixelRatioF()))
+  if (auto Data = FormulaMimeData(FCanvas, FLayout, FText, 2 * FForm->devicePixelRatioF())) {
     QGuiApplication::clipboard()->setMimeData(Data.release());
+    CopiedEarlier();
+  }
 }
 
 void TFormulaCopy::CopyLatex() {
-  if (FLayout.Root().Count != 0)
+  if (FLayout.Root().Count != 0) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(LatexOf(FLayout.Root())));
+    CopiedEarlier();
+  }
 }
 
 void TFormulaCopy::CopyMathMl() {
-  if (FLayout.Root().Count != 0)
+  if (FLayout.Root().Count != 0) {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(MathMlDocument(FLayout, FText)));
+    CopiedEarlier();
+  }
 }
 
 } // namespace zelmora

@@ -4,9 +4,10 @@
 #define ZELMORA_DIALOG_FORMULACOPY_H
 
 #include <QObject>
+#include <QString>
 
+#include <functional>
 #include <string>
-#include <string_view>
 
 class QAction;
 class QWidget;
@@ -14,19 +15,25 @@ class QWidget;
 namespace zelmora {
 
 class TFormulaLayout;
+struct TFormulaState;
 class TQtCanvas;
 class TSystemMenu;
 
 /// The context-menu items «Копировать формулу» (Ctrl+Shift+C), «Копировать как LaTeX» and
 /// «Копировать как MathML» of a form, enabled while something is drawn. Owned by the form.
+/// While the drawing shows an earlier text (the edit's has a fatal fault), a copy is of that
+/// earlier formula, and a notice says so. Main thread only.
 class TFormulaCopy : public QObject {
 public:
   /// Adds the items to \p Form and its context menu \p Menu; they copy \p Layout's tree on
-  /// \p Canvas (neither owned).
-  TFormulaCopy(QWidget *Form, TSystemMenu &Menu, TQtCanvas &Canvas, const TFormulaLayout &Layout);
+  /// \p Canvas (neither owned); \p Notify shows a notice.
+  TFormulaCopy(QWidget *Form, TSystemMenu &Menu, TQtCanvas &Canvas, const TFormulaLayout &Layout,
+               std::function<void(const QString &)> Notify);
 
-  /// After each build: \p Text is the formula whose tree is drawn now.
-  void Built(std::string_view Text);
+  /// After each build: the tree drawn now is that of \p State's text.
+  void Built(const TFormulaState &State);
+  /// After each change of the edit's text, built or not: \p State is the edit's text now.
+  void Changed(const TFormulaState &State);
 
   /// «Копировать формулу»: every format in one clipboard item.
   void CopyFormula();
@@ -35,10 +42,15 @@ public:
   void CopyMathMl();
 
 private:
+  /// After a copy: the notice when the drawing is not of the edit's text.
+  void CopiedEarlier() const;
+
   QWidget *FForm;
   TQtCanvas &FCanvas;
   const TFormulaLayout &FLayout;
-  std::string FText; ///< The formula of the tree drawn.
+  std::function<void(const QString &)> FNotify;
+  std::string FText;   ///< The formula of the tree drawn (Windows-1251).
+  bool FStale = false; ///< The edit's text is not FText: its status is fatal.
   QAction *FFormulaItem;
   QAction *FLatexItem;
   QAction *FMathMlItem;

@@ -1,10 +1,11 @@
 // The link between the formula edit and the drawing.
 #include "FormulaLink.h"
 
+#include "FormulaState.h"
 #include "MarkColors.h"
 
 #include "language/ITParser.h"
-#include "platform/qt/CodePage.h"
+#include "platform/qt/QtColor.h"
 #include "typeset/ElementSpans.h"
 #include "typeset/FormulaLayout.h"
 #include "typeset/MarkedDraw.h"
@@ -20,105 +21,62 @@
 
 namespace zelmora {
 
-namespace {
-
-/// The count Scan gives a name that no table holds.
-constexpr uint8_t UnknownArgCount = 255;
-
-// A range of the edit's text that never ends inside a character outside the code page.
-TTypedRange WholeCharacters(const QString &Text, TTypedRange Range) {
-  const auto Inside = [&Text](size_t Offset) {
-    return Offset > 0 && Offset < static_cast<size_t>(Text.size()) &&
-           Text[static_cast<qsizetype>(Offset) - 1].isHighSurrogate();
-  };
-  if (Inside(Range.Begin))
-    --Range.Begin;
-  if (Inside(Range.End))
-    ++Range.End;
-  return Range;
-}
-
-// The arguments a call element holds: its argument list alternates arguments and separators.
-int32_t ArgumentCount(const TElement &Call) {
-  return Call.Count < 2 ? 0 : (Call.Child(1)->Count + 1) / 2;
-}
-
-} // namespace
-
 TFormulaLink::TFormulaLink(QLineEdit *Edit, QScrollArea *ScrollBox, QWidget *PaintBox,
-                           const TFormulaLayout &Layout)
-    : FEdit(Edit), FScrollBox(ScrollBox), FPaintBox(PaintBox), FLayout(Layout) {
-  FEdit->installEventFilter(this);
+                           const TFormulaLayout &Layout,
+                           const std::unique_ptr<const TFormulaState> &State)
+    : FEdit(Edit), FScrollBox(ScrollBox), FPaintBox(PaintBox), FLayout(Layout), FState(State) {
   FPaintBox->installEventFilter(this);
-  connect(FEdit, &QLineEdit::cursorPositionChanged, this, &TFormulaLink::CaretMoved);
 }
 
-void TFormulaLink::Translated(const TExprParser &Parser, const TTokenMap &Tokens,
-                              std::optional<size_t> TooLongAt) {
+void TFormulaLink::Translated() {
+  const TFormulaState &State = *FState;
   const bool WasFatal = FFatal;
-  FTyped = ToCodePage(FEdit->text());
-  FStatus = TooLongAt ? stTooLong : Parser.Status;
-  FFatal = Parser.IsFatal();
-  FTokens = Tokens;
-  std::optional<TTypedRange> Fault;
-  if (TooLongAt) // the character before the marker, as for the translator's faults
-    Fault =
-        WholeCharacters(FEdit->text(), {*TooLongAt - std::min<size_t>(*TooLongAt, 1), *TooLongAt});
-  else if (Parser.Status != stOk && Parser.ErrorPos != 0)
-    Fault = WholeCharacters(FEdit->text(), TypedRange(FTyped, Parser.ErrorPos, Parser.ErrorPos));
-  if (Fault != FFault) {
-    FFault = Fault;
+  FFatal = State.Fatal();
+  const TFormulaFault *Fault = State.Fault();
+  const std::optional<TTypedRange> Marked = Fault ? Fault->Marked : std::nullopt;
+  if (Marked != FFault) {
+    FFault = Marked;
     FEdit->update();
   }
+  // A fatal status keeps the tree of an earlier text, in which nothing is this text's.
+  const TElement *Offending = FFatal ? nullptr : OffendingElement();
+  FOffending = Offending;
   if (FFatal && !WasFatal)
     FPaintBox->update(); // the kept picture turns grey; a build repaints by itself
   CaretMoved();
 }
 
-TTypedRange TFormulaLink::TypedRangeOf(int32_t First, int32_t Last) const {
-  return WholeCharacters(FEdit->text(), TypedRange(FTyped, static_cast<size_t>(std::max(First, 1)),
-                                                   static_cast<size_t>(std::max(Last, 1))));
-}
-
 // The character before the caret, or the one at it at the start of the text.
 TFormulaLink::TCaretTarget TFormulaLink::CaretTarget() const {
   const TElement &Root = FLayout.Root();
-  if (FFatal || FTyped.empty() || Root.Count == 0)
+  if (FFatal || FState->Bytes.empty() || Root.Count == 0)
     return {};
+  const TTokenMap &Tokens = FState->Tokens;
   const size_t Count =
-      std::clamp<size_t>(static_cast<size_t>(FEdit->cursorPosition()), 1, FTyped.size());
-  const auto Pos = static_cast<int32_t>(NormalizedPos(FTyped, Count));
-  const int32_t Index = FTokens.IndexAt(Pos);
-  if (!FTokens.Is(Index, "(") && !FTokens.Is(Index, ")"))
+      std::clamp<size_t>(static_cast<size_t>(FEdit->cursorPosition()), 1, FState->Bytes.size());
+  const auto Pos = static_cast<int32_t>(FState->NormalizedPos(Count));
+  const int32_t Index = Tokens.IndexAt(Pos);
+  if (!Tokens.Is(Index, "(") && !Tokens.Is(Index, ")"))
     return {ElementAt(Root, Pos), std::nullopt};
-  const int32_t Partner = FTokens.Partner(Index);
+  const int32_t Partner = Tokens.Partner(Index);
   if (Partner < 0)
     return {}; // an unmatched parenthesis points at nothing
-  const int32_t PartnerPos = FTokens.Token(Partner).Pos;
-  return {EnclosedElement(Root, FTokens, std::min(Index, Partner)),
-          TypedRangeOf(PartnerPos, PartnerPos)};
+  const int32_t PartnerPos = Tokens.Token(Partner).Pos;
+  return {EnclosedElement(Root, Tokens, std::min(Index, Partner)),
+          FState->TypedRangeOf(PartnerPos, PartnerPos)};
 }
 
-// The element the status line's message is about: the first unknown name, or the first call
-// whose argument count differs from its name's.
+// The element the status line's message is about: the state's name for status 6, and the call
+// it stands in (the name's parent) for status 14.
 const TElement *TFormulaLink::OffendingElement() const {
-  if (FStatus != stUnknownName && FStatus != stWrongArgCount)
+  const TFormulaFault *Fault = FState->Fault();
+  if (Fault == nullptr || Fault->Name.Empty() ||
+      (Fault->Status != stUnknownName && Fault->Status != stWrongArgCount))
     return nullptr;
-  for (int32_t I = 0; I < FTokens.Count(); ++I) {
-    const TToken &Token = FTokens.Token(I);
-    if (Token.Kind != tkName)
-      continue;
-    const TElement *Name = ElementAt(FLayout.Root(), Token.Pos);
-    if (Name == nullptr)
-      continue;
-    const bool Unknown = Token.Arg == UnknownArgCount;
-    if (FStatus == stUnknownName && Unknown)
-      return Name;
-    if (FStatus == stWrongArgCount && !Unknown && Name->Parent != nullptr &&
-        ArgumentCount(*Name->Parent) != Token.Arg)
-      return Name->Parent;
-  }
-  return nullptr;
+  const TElement *Name = ElementAt(FLayout.Root(), Fault->Name.First);
+  if (Name == nullptr || Fault->Status == stUnknownName)
+    return Name;
+  return Name->Parent;
 }
 
 void TFormulaLink::CaretMoved() {
@@ -143,9 +101,9 @@ void TFormulaLink::Draw(TCanvas &Canvas) const {
   const TMarkColors Colors = MarkColorsFor(FPaintBox->palette());
   TPictureMarks Marks;
   Marks.Ink = FFatal ? Colors.StaleInk : Colors.Ink;
-  Marks.Highlight = CaretTarget().Element;
+  Marks.Highlight = FHighlight;
   Marks.HighlightColor = Colors.Highlight;
-  Marks.Fault = OffendingElement();
+  Marks.Fault = FOffending;
   Marks.FaultColor = Colors.Fault;
   DrawPicture(FLayout.Root(), Canvas, Marks);
 }
@@ -162,7 +120,7 @@ bool TFormulaLink::Clicked(int X, int Y, bool Double) {
   const TElement *E = FFatal ? nullptr : ElementAtPoint(FLayout.Root(), X, Y);
   if (E == nullptr)
     return false;
-  const TTypedRange Range = TypedRangeOf(E->Span.First, E->Span.Last);
+  const TTypedRange Range = FState->TypedRangeOf(E->Span.First, E->Span.Last);
   FEdit->setFocus();
   if (Double)
     FEdit->setSelection(static_cast<int>(Range.Begin), static_cast<int>(Range.End - Range.Begin));
@@ -215,14 +173,17 @@ void TFormulaLink::PaintEditMarks() const {
   }
 }
 
+bool TFormulaLink::EditPaint(QEvent *Event) {
+  if (FPaintingEdit)
+    return false;
+  FPaintingEdit = true;
+  FEdit->event(Event); // the edit draws itself first, the marks go over it
+  FPaintingEdit = false;
+  PaintEditMarks();
+  return true;
+}
+
 bool TFormulaLink::eventFilter(QObject *Watched, QEvent *Event) {
-  if (Watched == FEdit && Event->type() == QEvent::Paint && !FPaintingEdit) {
-    FPaintingEdit = true;
-    FEdit->event(Event); // the edit draws itself first, the marks go over it
-    FPaintingEdit = false;
-    PaintEditMarks();
-    return true;
-  }
   if (Watched == FPaintBox &&
       (Event->type() == QEvent::MouseButtonPress || Event->type() == QEvent::MouseButtonDblClick)) {
     const auto *Mouse = static_cast<QMouseEvent *>(Event);

@@ -6,12 +6,11 @@
 #define ZELMORA_DIALOG_FORMULALINK_H
 
 #include "language/MarkerOffset.h"
-#include "language/TokenMap.h"
 
 #include <QObject>
 
+#include <memory>
 #include <optional>
-#include <string>
 
 class QLineEdit;
 class QScrollArea;
@@ -21,30 +20,35 @@ namespace zelmora {
 
 class TCanvas;
 class TElement;
-class TExprParser;
 class TFormulaLayout;
+struct TFormulaState;
 
 /// Everything here reads positions the translator and the builder made (tokens, element
-/// spans, ErrorPos) and maps them to the text as typed through NormalizedPos and MarkerOffset;
-/// nothing parses the text again. It changes neither the edit's text, nor its selection, nor
-/// its undo, except where the user asks (F3, a click on the drawing).
+/// spans, the faults) from the form's TFormulaState, which maps them to the text as typed;
+/// nothing reads the edit's text or parses it again. It changes neither the edit's text, nor
+/// its selection, nor its undo, except where the user asks (F3, a click on the drawing).
+/// Main thread only.
 class TFormulaLink : public QObject {
 public:
-  /// Links \p Edit and \p PaintBox (inside \p ScrollBox), which draws \p Layout's tree.
+  /// Links \p Edit and \p PaintBox (inside \p ScrollBox), which draws \p Layout's tree;
+  /// \p State is the form's newest state (never nil), read where it stands.
   TFormulaLink(QLineEdit *Edit, QScrollArea *ScrollBox, QWidget *PaintBox,
-               const TFormulaLayout &Layout);
+               const TFormulaLayout &Layout, const std::unique_ptr<const TFormulaState> &State);
 
-  /// After each run of the pipeline: \p Parser translated the edit's text into \p Tokens (the
-  /// map the tree was built with, none while the status is fatal); unless its status is
-  /// fatal, the layout holds the tree of its postfix. With \p TooLongAt the status line says
-  /// the text is longer than the caller takes, its marker after that many characters.
-  void Translated(const TExprParser &Parser, const TTokenMap &Tokens,
-                  std::optional<size_t> TooLongAt = std::nullopt);
+  /// After each run of the pipeline on the newest state: unless its status is fatal, the
+  /// layout holds the tree of its postfix, built with its tokens. The offending element and
+  /// the caret's element are found here, once.
+  void Translated();
+  /// The caret moved: its element highlighted, its parenthesis' partner boxed.
+  void CaretMoved();
   /// Draws the layout's tree on \p Canvas with the marks (highlight, offending element, ink).
   void Draw(TCanvas &Canvas) const;
   /// F3: the caret to the fault, after the characters the underline marks, and the focus to
   /// the edit; false, doing nothing, while there is no fault.
   bool GoToFault();
+  /// The edit's paint event \p Event, from the form's routing of the edit's events: the edit
+  /// draws itself, then the marks go over it. True: the event is done.
+  bool EditPaint(QEvent *Event);
 
 protected:
   bool eventFilter(QObject *Watched, QEvent *Event) override;
@@ -59,8 +63,6 @@ private:
 
   [[nodiscard]] TCaretTarget CaretTarget() const;
   [[nodiscard]] const TElement *OffendingElement() const;
-  [[nodiscard]] TTypedRange TypedRangeOf(int32_t First, int32_t Last) const;
-  void CaretMoved();
   void PaintEditMarks() const;
   bool Clicked(int X, int Y, bool Double);
 
@@ -68,12 +70,11 @@ private:
   QScrollArea *FScrollBox;
   QWidget *FPaintBox;
   const TFormulaLayout &FLayout;
-  std::string FTyped;                   ///< The edit's text (code-page bytes) the translation read.
-  TTokenMap FTokens;                    ///< Its tokens; none while the status is fatal.
-  int32_t FStatus = 0;                  ///< Its status.
+  const std::unique_ptr<const TFormulaState> &FState;
   bool FFatal = false;                  ///< The layout keeps the tree of an earlier text.
   std::optional<TTypedRange> FFault;    ///< The characters the status line's marker follows.
-  const TElement *FHighlight = nullptr; ///< Highlighted now (only compared, never read).
+  const TElement *FOffending = nullptr; ///< Drawn in the fault's colour; in the layout's tree.
+  const TElement *FHighlight = nullptr; ///< Highlighted now; in the layout's tree.
   std::optional<TTypedRange> FPartner;  ///< Boxed in the edit now.
   bool FPaintingEdit = false;
 };

@@ -6,7 +6,6 @@
 #include "platform/ColorContrast.h"
 #include "platform/qt/PaintBoxColors.h"
 
-#include <QColor>
 #include <QPalette>
 
 namespace zelmora {
@@ -34,12 +33,6 @@ inline constexpr TColor DarkStaleInk = 0x949494;
   if (!IsDark(Paint.Background))
     return {clRed, 0xFFEBD7, 0xE6A050, clBlack, clGray};
   return {Paint.Frame, DarkHighlight, 0xE6A050, Paint.Ink, DarkStaleInk};
-}
-
-/// \p Color (0x00BBGGRR) as Qt's colour, with \p Alpha.
-[[nodiscard]] inline QColor QColorOf(TColor Color, int Alpha = 255) {
-  return {static_cast<int>(Color & 0xFF), static_cast<int>(Color >> 8 & 0xFF),
-          static_cast<int>(Color >> 16 & 0xFF), Alpha};
 }
 
 } // namespace zelmora

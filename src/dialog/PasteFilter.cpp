@@ -1,7 +1,7 @@
 // Pasted and dropped text made one line of the formula's characters.
 #include "PasteFilter.h"
 
-#include "platform/qt/Application.h"
+#include "BarRule.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+
+#include <utility>
 
 namespace zelmora {
 
@@ -24,28 +26,22 @@ TPastedText CleanPastedText(QString Text) {
   for (QChar &C : Text)
     if (IsLineBreak(C) || C == u'\t')
       C = u' ';
-  const bool Bars = Text.contains(u'|');
-  Text.remove(u'|');
+  const bool Bars = TakeOutBars(Text);
   return {Text, Bars};
 }
 
-TPasteFilter::TPasteFilter(QLineEdit *Edit) : QObject(Edit), FEdit(Edit) {
-  FEdit->installEventFilter(this);
-}
+TPasteFilter::TPasteFilter(QLineEdit *Edit, std::function<void(const QString &)> Notify)
+    : QObject(Edit), FEdit(Edit), FNotify(std::move(Notify)) {}
 
 void TPasteFilter::Insert(const QString &Text) {
   const TPastedText Pasted = CleanPastedText(Text);
   if (Pasted.Bars)
-    MessageBeep(0);
+    PastedBarsTakenOut(FNotify);
   if (!Pasted.Text.isEmpty() || FEdit->hasSelectedText())
     FEdit->insert(Pasted.Text); // the edit cuts it to its length limit
 }
 
-// Only the input events are looked at: the others also come while the edit is being destroyed,
-// when it is no longer a QLineEdit.
-bool TPasteFilter::eventFilter(QObject *Watched, QEvent *Event) {
-  if (Watched != FEdit)
-    return false;
+bool TPasteFilter::EditEvent(QEvent *Event) {
   switch (Event->type()) {
   case QEvent::KeyPress:
     if (static_cast<QKeyEvent *>(Event)->matches(QKeySequence::Paste) && !FEdit->isReadOnly()) {

@@ -1,14 +1,16 @@
 // Pasted and dropped text for the formula edit: one line of the formula's characters.
 //
 // A text copied from elsewhere often ends in a line break or holds tabs, which no formula
-// holds; and a "|" would end the hint's formula. The filter cleans what a paste key, the
+// holds; and a "|" is taken out as BarRule.h says. The filter cleans what a paste key, the
 // context menu's paste, a middle click or a drop brings in, before the edit's length limit
-// applies, and beeps when it took out a "|".
+// applies.
 #ifndef ZELMORA_DIALOG_PASTEFILTER_H
 #define ZELMORA_DIALOG_PASTEFILTER_H
 
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 class QLineEdit;
 
@@ -29,17 +31,20 @@ class TPasteFilter : public QObject {
   Q_OBJECT
 
 public:
-  explicit TPasteFilter(QLineEdit *Edit);
+  /// Cleans what is pasted into \p Edit; \p Notify shows the notice of a paste that lost
+  /// characters.
+  TPasteFilter(QLineEdit *Edit, std::function<void(const QString &)> Notify);
 
   /// Inserts CleanPastedText(\p Text) at the caret in place of the selection, cut to what the
-  /// length limit leaves room for; beeps when a "|" was taken out.
+  /// length limit leaves room for; a "|" taken out beeps and tells why (PastedBarsTakenOut).
   void Insert(const QString &Text);
-
-protected:
-  bool eventFilter(QObject *Watched, QEvent *Event) override;
+  /// One event of the edit, from the form's routing of the edit's events: a paste key, a
+  /// middle click or a drop is done here and gives true (the edit does not see it).
+  bool EditEvent(QEvent *Event);
 
 private:
   QLineEdit *FEdit;
+  std::function<void(const QString &)> FNotify;
 };
 
 } // namespace zelmora

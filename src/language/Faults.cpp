@@ -107,13 +107,18 @@ std::vector<TFault> FaultsOf(const TExprParser &Parser, std::string_view Text) {
   return Faults;
 }
 
-TFaultHelp FaultHelpOf(int32_t Status, const std::vector<TFault> &Faults) {
+const TFault *FirstFaultOf(int32_t Status, const std::vector<TFault> &Faults) {
   if (Status != stUnknownName && Status != stWrongArgCount)
-    return {};
+    return nullptr;
   const TFault *First = nullptr;
   for (const TFault &Fault : Faults)
     if (Fault.Status == Status && (First == nullptr || Fault.Span.First < First->Span.First))
       First = &Fault;
+  return First;
+}
+
+TFaultHelp FaultHelpOf(int32_t Status, const std::vector<TFault> &Faults) {
+  const TFault *First = FirstFaultOf(Status, Faults);
   return First != nullptr ? First->Help : TFaultHelp{};
 }
 

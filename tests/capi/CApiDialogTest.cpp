@@ -1,30 +1,21 @@
 // Tests of zelmora_edit_formula: the dialog through the C interface, driven by its widgets.
+#include "ModalDriver.h"
 #include "zelmora.h"
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+
+using namespace zelmora::test;
 
 namespace {
 
 /// Once the dialog's modal loop runs: types \p Typed at the end of the edit, then presses OK
 /// or Cancel.
 void WhenDialogShows(const QString &Typed, bool Ok) {
-  QTimer::singleShot(0, [Typed, Ok] {
-    QWidget *Form = QApplication::activeModalWidget();
-    ASSERT_NE(Form, nullptr);
-    auto *Edit = Form->findChild<QLineEdit *>("FormulaEdit");
-    ASSERT_NE(Edit, nullptr);
-    Edit->end(false);
-    QTest::keyClicks(Edit, Typed);
-    Form->findChild<QPushButton *>(Ok ? "OkBtn" : "CancelBtn")->click();
-  });
+  WhenFormulaDialogShows(Typed, Ok ? ByOk : ByCancel);
 }
 
 } // namespace
@@ -52,4 +43,38 @@ TEST(CApiDialogTest, CancelLeavesTheBufferAsItWas) {
   EXPECT_EQ(zelmora_edit_formula(Buffer, sizeof Buffer, "X", &Translation), ZELMORA_CANCELLED);
   EXPECT_STREQ(Buffer, "sin(x)");
   EXPECT_EQ(Translation, nullptr);
+}
+
+TEST(CApiDialogTest, OptionsGrowByTheirSize) {
+  QWidget Host;
+  Host.show();
+  char Buffer[32] = "x";
+  zelmora_edit_options Options{};
+  Options.size = sizeof Options;
+  Options.parent = &Host;
+  QWidget *Parent = nullptr;
+  WhenFormulaDialogShows("+1", ByOk, [&Parent](QWidget &Form) { Parent = Form.parentWidget(); });
+  EXPECT_EQ(zelmora_edit_formula_ex(Buffer, sizeof Buffer, "X", &Options, nullptr), ZELMORA_OK);
+  EXPECT_STREQ(Buffer, "x+1");
+  EXPECT_EQ(Parent, &Host);
+
+  // NULL options are the plain call; a size that holds only the size field leaves the parent
+  // at its default.
+  const zelmora_edit_options *const Givens[] = {nullptr, &Options};
+  for (const zelmora_edit_options *Given : Givens) {
+    Options.size = sizeof Options.size;
+    WhenFormulaDialogShows("*2", ByOk, [&Parent](QWidget &Form) { Parent = Form.parentWidget(); });
+    EXPECT_EQ(zelmora_edit_formula_ex(Buffer, sizeof Buffer, "X", Given, nullptr), ZELMORA_OK);
+    EXPECT_EQ(Parent, nullptr);
+  }
+  EXPECT_STREQ(Buffer, "x+1*2*2");
+
+  // A size smaller than the size field, or larger than the library knows (a newer host's
+  // fields it cannot honour), is refused before any dialog shows.
+  for (const size_t Size : {size_t{0}, sizeof Options.size - 1, sizeof Options + 1}) {
+    Options.size = Size;
+    EXPECT_EQ(zelmora_edit_formula_ex(Buffer, sizeof Buffer, "X", &Options, nullptr),
+              ZELMORA_ERROR_ARGUMENT);
+  }
+  EXPECT_STREQ(Buffer, "x+1*2*2");
 }

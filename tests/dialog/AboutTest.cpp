@@ -1,10 +1,8 @@
 // Tests of the About box, alone and through the form's system command 1.
 #include "FormFixture.h"
+#include "ModalDriver.h"
 
 #include "dialog/About.h"
-
-#include <QApplication>
-#include <QTimer>
 
 #include <functional>
 
@@ -13,16 +11,6 @@ using namespace zelmora;
 namespace {
 
 class AboutTest : public FormFixture {};
-
-/// Runs \p Act on the About box once the modal loop runs; returns whether it was found.
-void WhenAboutShows(const std::function<void(TAboutBox &)> &Act, bool &Found) {
-  QTimer::singleShot(0, [Act, &Found] {
-    auto *Box = qobject_cast<TAboutBox *>(QApplication::activeModalWidget());
-    Found = Box != nullptr;
-    if (Box)
-      Act(*Box);
-  });
-}
 
 } // namespace
 
@@ -47,7 +35,7 @@ TEST_F(AboutTest, CommandOneShowsItModallyAndEveryWayClosesIt) {
   Open(QStringLiteral("x"));
   for (const auto &Close : Closers) {
     bool Found = false;
-    WhenAboutShows(Close, Found);
+    test::WhenModalShows<TAboutBox>(Close, &Found);
     Form->WMSysCommand(1);
     EXPECT_TRUE(Found);
     EXPECT_EQ(Form->findChild<TAboutBox *>(), nullptr) << "destroyed when it closes";

@@ -1,4 +1,6 @@
 // Tests of EditFormula: the copy-back rule, the capacity, every way to close, the tables.
+#include "ModalDriver.h"
+
 #include "dialog/FmlUnit.h"
 
 #include "language/FuncOper.h"
@@ -8,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <stdexcept>
@@ -17,40 +18,11 @@
 
 using namespace zelmora;
 
+using namespace zelmora::test;
+
 namespace {
 
-enum TClose { ByOk, ByEnter, ByCancel, ByEsc, ByCloseBox };
-
-/// Once the dialog's modal loop runs: types \p Typed at the end of the edit, then closes; should
-/// a disabled OK leave the dialog open, Esc closes it.
-void WhenDialogShows(const QString &Typed, TClose How) {
-  QTimer::singleShot(0, [Typed, How] {
-    auto *Form = qobject_cast<TFmlForm *>(QApplication::activeModalWidget());
-    ASSERT_NE(Form, nullptr);
-    auto *Edit = Form->findChild<QLineEdit *>("FormulaEdit");
-    Edit->end(false);
-    QTest::keyClicks(Edit, Typed);
-    switch (How) {
-    case ByOk:
-      Form->findChild<QPushButton *>("OkBtn")->click();
-      break;
-    case ByEnter:
-      QTest::keyClick(Edit, Qt::Key_Return);
-      break;
-    case ByCancel:
-      Form->findChild<QPushButton *>("CancelBtn")->click();
-      break;
-    case ByEsc:
-      QTest::keyClick(Edit, Qt::Key_Escape);
-      break;
-    case ByCloseBox:
-      Form->close();
-      break;
-    }
-    if (Form->isVisible())
-      QTest::keyClick(Edit, Qt::Key_Escape);
-  });
-}
+void WhenDialogShows(const QString &Typed, TClose How) { WhenFormulaDialogShows(Typed, How); }
 
 } // namespace
 
@@ -141,4 +113,27 @@ TEST(EditFormulaTest, HandsBackTheAcceptedTextsTranslation) {
   EXPECT_EQ(Long, "x");
   ASSERT_EQ(Translation.Postfix.size(), 3U); // X[0] END[0] and the end item
   EXPECT_EQ(Translation.Postfix[0].Text.View(), "X");
+}
+
+TEST(EditFormulaTest, OptionsGiveTheDialogTheHostsWindow) {
+  QWidget Host;
+  Host.show();
+  std::string S = "x";
+  QWidget *Parent = nullptr;
+  WhenFormulaDialogShows(QStringLiteral("+1"), ByOk,
+                         [&Parent](QWidget &Form) { Parent = Form.parentWidget(); });
+  TTranslation Translation;
+  TEditOptions Options;
+  Options.Parent = &Host;
+  EXPECT_TRUE(EditFormula(S, 255, "X", Options, &Translation));
+  EXPECT_EQ(Parent, &Host);
+  EXPECT_EQ(S, "x+1");
+  EXPECT_EQ(Translation.Postfix.size(), 5U); // X[0] END[0] 1 + and the end item
+
+  // Without options, and without a translation asked for: a dialog of its own.
+  WhenFormulaDialogShows(QStringLiteral("*2"), ByOk,
+                         [&Parent](QWidget &Form) { Parent = Form.parentWidget(); });
+  EXPECT_TRUE(EditFormula(S, 255, "X", TEditOptions{}));
+  EXPECT_EQ(Parent, nullptr);
+  EXPECT_EQ(S, "x+1*2");
 }

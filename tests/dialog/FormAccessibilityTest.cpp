@@ -100,28 +100,28 @@ TEST_F(FormAccessibilityTest, DrawingAndStatusLineFollowEveryRun) {
 }
 
 TEST(SpokenHintTest, TheMarkerBecomesItsPositionInWords) {
-  const QChar Marker(HintMarker);
   struct Case {
-    QString Hint;
+    QString Typed;
+    std::optional<qsizetype> MarkerAt;
+    QString HelpLine;
     QString Spoken;
   };
   const Case Cases[] = {
-      {QString(), QString()},
-      {QStringLiteral("sin(x") + Marker + QStringLiteral("|"),
-       QStringLiteral("ошибка после символа 5: sin(x")},
-      {QStringLiteral("x+") + Marker + QStringLiteral("*2|"),
-       QStringLiteral("ошибка после символа 2: x+*2")},
-      {Marker + QStringLiteral("^x|"), QStringLiteral("ошибка в начале: ^x")},
+      {QStringLiteral("sin(x"), std::nullopt, QString(), QString()}, // no marker, no hint
+      {QStringLiteral("sin(x"), 5, QString(), QStringLiteral("ошибка после символа 5: sin(x")},
+      {QStringLiteral("x+*2"), 2, QString(), QStringLiteral("ошибка после символа 2: x+*2")},
+      {QStringLiteral("^x"), 0, QString(), QStringLiteral("ошибка в начале: ^x")},
       // A character outside the basic plane is one character, as the user sees it.
-      {QStringLiteral("\U0001F600") + Marker + QStringLiteral("x|"),
+      {QStringLiteral("\U0001F600x"), 2, QString(),
        QStringLiteral("ошибка после символа 1: \U0001F600x")},
-      // The long hint after "|" is not spoken; further lines of the short hint are.
-      {QStringLiteral("fo") + Marker + QStringLiteral("o\nНеизвестное имя|long"),
+      // The help follows on a line of its own.
+      {QStringLiteral("foo"), 2, QStringLiteral("Неизвестное имя"),
        QStringLiteral("ошибка после символа 2: foo\nНеизвестное имя")},
-      {QStringLiteral("no marker|"), QStringLiteral("no marker")},
+      // A caller's "|" is spoken with the rest: the description is no hint cut at its bar.
+      {QStringLiteral("x|y+"), 4, QString(), QStringLiteral("ошибка после символа 4: x|y+")},
   };
   for (const Case &Row : Cases) {
-    SCOPED_TRACE(Row.Hint.toStdString());
-    EXPECT_EQ(SpokenHint(Row.Hint), Row.Spoken);
+    SCOPED_TRACE(Row.Typed.toStdString());
+    EXPECT_EQ(SpokenHint(Row.Typed, Row.MarkerAt, Row.HelpLine), Row.Spoken);
   }
 }

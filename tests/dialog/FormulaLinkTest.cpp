@@ -4,6 +4,7 @@
 // hue, not by value, so that a palette may choose them.
 #include "FormFixture.h"
 
+#include "language/FuncOper.h"
 #include "typeset/GrafRepr.h"
 
 #include <QImage>
@@ -155,7 +156,10 @@ TEST_F(FormulaLinkTest, TheOffendingElementIsRed) {
       {"1+sin(x,2)", "2", "0"},
       {"sin(x,2)+foo", "0", "2"}, // the status is the last message: the count
       {"sin+1", "0", "2"},        // a function without its argument
+      // A function of any count is no unknown name: the unknown one after it is red.
+      {"any(1)+foo", "20", "0"},
   };
+  AddName("ANY", ArgAnyCount);
   for (const TCase &Case : Cases) {
     SCOPED_TRACE(Case.Text);
     Open(QString::fromLatin1(Case.Text));

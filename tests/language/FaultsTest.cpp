@@ -3,6 +3,7 @@
 #include "language/Faults.h"
 
 #include "TranslatorFixture.h"
+#include "language/FuncOper.h"
 #include "language/ITParser.h"
 
 #include <gtest/gtest.h>
@@ -117,5 +118,33 @@ TEST(FaultsTest, HelpOfTheStatus) {
     EXPECT_EQ(Help.Name, Row.Name);
     EXPECT_EQ(Help.ExpectedArgs, Row.ExpectedArgs);
     EXPECT_EQ(Help.Name, FaultHelpOf(Parser).Name);
+  }
+}
+
+// The fault the status is about, whose help that is: the first in the text, where the dialog
+// marks its element.
+TEST(FaultsTest, FirstFaultOfTheStatus) {
+  const TNameTablesScope Tables("", "X");
+  AddName("ANY", ArgAnyCount);
+  const struct {
+    const char *Text;
+    int32_t First; ///< The fault's span's first position; 0 for none.
+  } Rows[] = {
+      {"pi(sin(1,2))", 1}, {"1+sin(x,2)", 3},
+      {"x+foo*bar", 3},    {"any(1)+foo", 8}, // a function of any count is not the unknown name
+      {"sinn(x)+sin", 9},                     // status 14 replaced 6: the wrong call
+      {"foo+*", 0},                           // a fatal status is about no name
+      {"x+1", 0},
+  };
+  for (const auto &Row : Rows) {
+    SCOPED_TRACE(Row.Text);
+    TExprParser Parser;
+    TranslateFormula(Parser, Row.Text);
+    const std::vector<TFault> Faults = NameFaultsOf(Parser);
+    const TFault *First = FirstFaultOf(Parser.Status, Faults);
+    EXPECT_EQ(First != nullptr ? First->Span.First : 0, Row.First);
+    if (First != nullptr) {
+      EXPECT_EQ(First->Status, Parser.Status);
+    }
   }
 }

@@ -125,8 +125,8 @@ TEST_F(HelpTest, QuitWithoutHelpAndUnknownCommandsAreHarmless) {
 }
 
 TEST(HelpPathTest, RelativeNamesAreLookedForBesideTheExecutable) {
-  EXPECT_EQ(HelpFilePath("ZELMORA.HLP"), ExecutableDir() + "ZELMORA.HLP");
-  EXPECT_EQ(HelpFilePath("/tmp/X.HLP"), "/tmp/X.HLP");
+  EXPECT_EQ(FindHelpFile("ZELMORA.HLP"), ExecutableDir() + "ZELMORA.HLP");
+  EXPECT_EQ(FindHelpFile("/tmp/X.HLP"), "/tmp/X.HLP");
 }
 
 // 20 nested tables froze the window for many seconds and 3,000 overflowed the stack in the

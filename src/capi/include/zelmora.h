@@ -119,6 +119,24 @@ ZELMORA_API const char *zelmora_status_text(int status);
 ZELMORA_API int zelmora_edit_formula(char *buffer, size_t capacity, const char *names,
                                      zelmora_translation **translation);
 
+/* What a host may ask of one dialog call beyond zelmora_edit_formula's arguments. Set size to
+ * sizeof(zelmora_edit_options) and every field you do not use to 0 (a zero-initialised struct
+ * asks nothing): fields are only ever appended, and the library reads those that lie within
+ * size, so that a host built with an older header keeps working. */
+typedef struct zelmora_edit_options {
+  size_t size; /* sizeof(zelmora_edit_options) as the host was built */
+  /* The host's window, a QWidget * of a Qt host, or NULL: the dialog is its child, centred on
+   * it and kept above it. NULL gives a dialog of its own, centred on the screen. */
+  void *parent;
+} zelmora_edit_options;
+
+/* zelmora_edit_formula with options (NULL for none). An options size smaller than its size
+ * field, or larger than this library's struct (fields it cannot honour), is
+ * ZELMORA_ERROR_ARGUMENT, and no dialog shows. */
+ZELMORA_API int zelmora_edit_formula_ex(char *buffer, size_t capacity, const char *names,
+                                        const zelmora_edit_options *options,
+                                        zelmora_translation **translation);
+
 /* Translates text with the built-in names, the variables in names (NULL for none) and the
  * configuration file at config_path (NULL for none). ZELMORA_OK or
  * ZELMORA_ERROR_TRANSLATION: *out is set in both cases, with the status and message;

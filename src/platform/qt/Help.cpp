@@ -88,10 +88,10 @@ void THelpWindow::keyPressEvent(QKeyEvent *Event) {
     QTextBrowser::keyPressEvent(Event);
 }
 
-std::string HelpFilePath(const std::string &File) {
-  if (File.empty() || QFileInfo(QString::fromStdString(File)).isAbsolute())
-    return File;
-  return ExecutableDir() + File;
+std::string FindHelpFile(const std::string &FileName) {
+  if (FileName.empty() || QFileInfo(QString::fromStdString(FileName)).isAbsolute())
+    return FileName;
+  return ExecutableDir() + FileName;
 }
 
 THelpWindow *HelpWindowOf(QWidget *Window) {
@@ -128,7 +128,7 @@ static bool ShowContext(QWidget *Window, const QString &Path, uintptr_t Context)
 }
 
 bool WinHelp(QWidget *Window, const std::string &File, uint32_t Command, uintptr_t Data) {
-  const QString Path = QString::fromStdString(HelpFilePath(File));
+  const QString Path = QString::fromStdString(FindHelpFile(File));
   switch (Command) {
   case HELP_CONTEXT:
     return ShowContext(Window, Path, Data);

@@ -2,6 +2,7 @@
 #include "platform/qt/QtCanvas.h"
 
 #include "platform/qt/CodePage.h"
+#include "platform/qt/QtColor.h"
 
 #include <QLineF>
 #include <QPainter>
@@ -14,11 +15,6 @@
 #include <numbers>
 
 namespace zelmora {
-
-static QColor ToQColor(TColor Color) {
-  return QColor(static_cast<int>(Color & 0xFF), static_cast<int>((Color >> 8) & 0xFF),
-                static_cast<int>((Color >> 16) & 0xFF));
-}
 
 // Qt keeps coordinates in int; anything drawn this far out is off every device anyway.
 static int ClampCoordinate(int64_t V) {
@@ -83,7 +79,7 @@ void TQtCanvas::UsePen(TPainterPen Pen) {
   if (FPainterPen == Pen)
     return;
   FPainterPen = Pen;
-  QPen P(ToQColor(Pen == ppText ? FontColor() : PenColor()));
+  QPen P(QColorOf(Pen == ppText ? FontColor() : PenColor()));
   P.setWidth(FStrokeWidth);
   P.setCosmetic(true);
   P.setCapStyle(Qt::FlatCap);
@@ -148,7 +144,7 @@ void TQtCanvas::FillPixels(int64_t X, int64_t Y, int64_t Width, int64_t Height,
   const int Top = ClampCoordinate(Y);
   FPainter->fillRect(
       QRect(Left, Top, ClampCoordinate(X + Width) - Left, ClampCoordinate(Y + Height) - Top),
-      ToQColor(Color));
+      QColorOf(Color));
 }
 
 void TQtCanvas::TextOut(int32_t X, int32_t Y, std::string_view Text) {

@@ -1,22 +1,21 @@
-// The formula dialog: EditFormula, the entry point for host programs, and its form TFmlForm.
+// The formula dialog's form TFmlForm; EditFormula, the entry point for host programs, is
+// declared in dialog/EditFormula.h, which this header includes.
 //
 // The form shows the formula in a one-line edit and, on every change, translates it, shows the
 // first problem in the status line and draws the formula in two dimensions in a scrolling
 // paint box. OK is enabled only while the formula translates without a message and yields an
-// element. EditFormula needs a QApplication; it makes one for its call when the host has none,
-// on a platform known to start. Where none can start, or the host's application is not a
-// QApplication, it shows nothing and gives false, with one line on standard error.
+// element. The form lives on the thread of the QApplication, as every widget does.
 #ifndef ZELMORA_DIALOG_FMLUNIT_H
 #define ZELMORA_DIALOG_FMLUNIT_H
 
-#include "containers/ShortString.h"
+#include "dialog/EditFormula.h"
+#include "language/ITParser.h"
 #include "typeset/FormulaLayout.h"
 
 #include <QDialog>
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,40 +30,17 @@ class FmlForm;
 namespace zelmora {
 
 class TBarGuard;
-class TFmlForm;
+class TCompletion;
 class TFormulaCopy;
 class TFormulaLink;
+class TNotice;
+class TPasteFilter;
 class TQtCanvas;
 class TSystemMenu;
-struct TTranslation;
+struct TFormulaState;
 
-/// The caller's formula: a length byte and up to 255 Windows-1251 characters.
-using TFormulaString = ShortString<255>;
-
-/// Lets the user edit the formula \p S, whose capacity is \p MaxLen characters (0 to 255), with
-/// the variables of \p Names (separated by TAB, blank, ',' or ';'). True only when the dialog
-/// is closed with OK; then \p S holds the edited text, which never exceeds min(MaxLen, 255)
-/// characters. Cancel, Esc and the close box give false and leave \p S as it was.
-bool EditFormula(TFormulaString &S, int32_t MaxLen, std::string_view Names);
-/// The same for a C++ host: \p S holds Windows-1251 bytes; its first 255 are edited.
-bool EditFormula(std::string &S, int32_t MaxLen, std::string_view Names);
-/// The same, and on OK [out] \p Translation gets the translation of the text stored in \p S
-/// (status, position, postfix up to its end item) with the dialog's names, so that the host
-/// need not translate again (eval/Compile.h takes its postfix). Left as it was on false.
-bool EditFormula(std::string &S, int32_t MaxLen, std::string_view Names, TTranslation &Translation);
-
-/// Shows a form modally and returns its modal result (mrOk or mrCancel).
-using TShowModal = std::function<int(TFmlForm &)>;
-/// EditFormula with the modal loop supplied by the caller (tests drive the form through it);
-/// on OK, \p Translation, unless nil, gets the stored text's translation.
-bool EditFormulaWith(TFormulaString &S, int32_t MaxLen, std::string_view Names,
-                     const TShowModal &ShowModal, TTranslation *Translation = nullptr);
-
-/// Modal results.
-inline constexpr int mrOk = 1;
-inline constexpr int mrCancel = 2;
-
-/// The formula form. It owns the element tree of the formula drawn (FRoot).
+/// The formula form. Its layout FLayout owns the element tree of the formula drawn (the
+/// layout's FRoot).
 class TFmlForm : public QDialog {
   Q_OBJECT
 
@@ -82,6 +58,12 @@ public:
   void SetFormula(std::string_view Text, int32_t MaxLen);
   /// The edit's text as Windows-1251 bytes.
   [[nodiscard]] std::string Formula() const;
+  /// What the last change of the edit's text gave: the text, its translation and its faults.
+  [[nodiscard]] const TFormulaState &State() const { return *FState; }
+
+  /// Shows \p Text briefly on the notice line above the edit and announces it to screen
+  /// readers; a newer notice replaces an older one.
+  void ShowNotice(const QString &Text);
 
   /// The root of the tree drawn last.
   [[nodiscard]] const TElement &Root() const { return FLayout.Root(); }
@@ -111,17 +93,22 @@ private:
   void BottomPanelResize();
   void FormulaPaintBoxPaint();
 
+  /// Every change of the edit's text, in this order: the pipeline (the state made once, then
+  /// the tree, Copy, status line, hint, link, accessible texts), the bar rule's count, the
+  /// edit's limit, completion.
+  void EditTextChanged();
+  /// The edit's events, all routed here in this order: a paint to the link (its marks go over
+  /// the edit); then completion's keys and focus; then the paste filter's pastes and drops;
+  /// then the form's keys (FilterKeyPress). The first that takes an event ends its route.
+  bool RouteEditEvent(QEvent *Event);
   bool FilterKeyPress(QObject *Watched, QKeyEvent *Key);
   void PaintFormula();
   void ShowHelp();
-  /// The hint: the typed text marked at \p ErrorPos, then \p SecondLine on a line of its own.
-  void SetStatusHint(uint8_t ErrorPos, const QString &SecondLine);
-  /// Completion, the paste filter, the placeholder, the minimum size, the focused OK's look
-  /// (EditHelp.cpp).
+  /// Completion, the paste filter, the placeholder, the minimum size, the focused OK's look.
   void AddEditHelp();
-  /// The hint: the typed text with the marker before its character \p Offset, then
-  /// \p SecondLine on a line of its own.
-  void SetMarkedHint(qsizetype Offset, const QString &SecondLine);
+  /// The status line's hint from the state's fault: the typed text with the marker, then the
+  /// fault's help on a line of its own; empty without a marker.
+  void SetStatusHint();
   /// Lets typing lengthen the text up to the capacity, or to the length it has, if more.
   void FitEditLimit();
 
@@ -130,13 +117,20 @@ private:
   TSystemMenu *FSystemMenu = nullptr; ///< Owned by the form as a QObject child.
   TBarGuard *FBarGuard = nullptr;     ///< The edit's validator, owned by the edit.
   TFormulaCopy *FCopy = nullptr;      ///< The Copy items, owned by the form as a QObject child.
-  TFormulaLayout FLayout;             ///< The formula's tree (FRoot), on FCanvas.
-  TExtent FExtent;                    ///< FLayout's extent, measured once per build.
+  TCompletion *FCompletion = nullptr; ///< Owned by the edit.
+  TPasteFilter *FPaste = nullptr;     ///< Owned by the edit.
+  TNotice *FNotice = nullptr;         ///< Owned by the form; made at the first notice.
+  /// The newest state, never nil; the link and completion read it through this field.
+  std::unique_ptr<const TFormulaState> FState;
+  bool FEdited = false;   ///< The user changed the text: its change is about to be reported.
+  TFormulaLayout FLayout; ///< The formula's tree (its FRoot), on FCanvas.
+  TExtent FExtent;        ///< FLayout's extent, measured once per build.
   /// The edit and the drawing pointing at each other; gone before the layout it reads.
   std::unique_ptr<TFormulaLink> FLink;
   bool FFirstPaint = true;
   bool FFirstBuild = true;
-  int32_t FCapacity = 255; ///< The caller's capacity: a longer text cannot be taken back whole.
+  /// The caller's capacity: a longer text cannot be taken back whole.
+  int32_t FCapacity = static_cast<int32_t>(MaxTextLength);
   char FHelpFileName[256] = {};
 };
 

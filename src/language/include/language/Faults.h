@@ -45,9 +45,13 @@ struct TFault {
 /// there), ordered by Pos, and at equal Pos the fatal one last. Empty for status 0.
 [[nodiscard]] std::vector<TFault> FaultsOf(const TExprParser &Parser, std::string_view Text);
 
-/// The help that the status \p Status gets from \p Faults (FaultsOf or NameFaultsOf of the
-/// same translation): status 6 the first unknown name's, status 14 the first wrongly called
-/// name's (the first in the text); nothing for every other status.
+/// The fault of \p Faults (FaultsOf or NameFaultsOf of one translation) that the status
+/// \p Status is about: status 6 the first unknown name, status 14 the first wrongly called
+/// name (the first in the text); nil for every other status, or when there is none. The one
+/// rule for the offending name: its help below, the dialog's mark of its element.
+[[nodiscard]] const TFault *FirstFaultOf(int32_t Status, const std::vector<TFault> &Faults);
+
+/// The help that the status \p Status gets from \p Faults: FirstFaultOf's; nothing without it.
 [[nodiscard]] TFaultHelp FaultHelpOf(int32_t Status, const std::vector<TFault> &Faults);
 
 } // namespace zelmora

@@ -22,7 +22,8 @@ struct TTranslation {
 
 /// TranslateFormula of \p Text with the name tables loaded now, copied out.
 [[nodiscard]] TTranslation TranslationOf(std::string_view Text);
-/// The translation \p Parser holds after TranslateFormula, copied out.
+/// The translation \p Parser holds after TranslateFormula, copied out. Any thread that owns
+/// \p Parser.
 [[nodiscard]] TTranslation TranslationOf(const TExprParser &Parser);
 
 } // namespace zelmora

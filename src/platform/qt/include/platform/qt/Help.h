@@ -40,8 +40,10 @@ private:
   uintptr_t FContext = 0;
 };
 
-/// \p File itself when it is absolute; otherwise the same name in the executable's folder.
-[[nodiscard]] std::string HelpFilePath(const std::string &File);
+/// Where the help file named \p FileName is looked for: \p FileName itself when it is
+/// absolute; otherwise the same name in the executable's folder. The one lookup of a help file:
+/// the form and WinHelp ask it. Any thread.
+[[nodiscard]] std::string FindHelpFile(const std::string &FileName);
 
 /// HELP_CONTEXT: shows the topic with context number \p Data of \p File in the help window of
 /// \p Window (created on first use, raised afterwards); a missing file or topic gives the user a

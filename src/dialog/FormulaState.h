@@ -1,0 +1,95 @@
+// TFormulaState: what one change of the formula edit's text gives, made once by the form and
+// read by every part of the dialog (the link, the Copy commands, the accessible texts,
+// completion and the hint), so that none of them reads the edit or translates again.
+#ifndef ZELMORA_DIALOG_FORMULASTATE_H
+#define ZELMORA_DIALOG_FORMULASTATE_H
+
+#include "language/FaultHelp.h"
+#include "language/ITParser.h"
+#include "language/MarkerOffset.h"
+#include "language/TextSpan.h"
+#include "language/TokenMap.h"
+#include "language/Translation.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zelmora {
+
+/// One fault of the text: what the status line tells and where its marker goes.
+///
+/// The translator reports one fault (its status), the dialog one of its own (a caller's text
+/// over the capacity); either is Faults[0]. A list of every fault adds records beside it.
+struct TFormulaFault {
+  int32_t Status = stOk; ///< The status it gives (stTooLong for the capacity).
+  /// Where the hint's marker goes: the typed characters before it; none for an empty hint
+  /// (a status without a position).
+  std::optional<qsizetype> MarkerAt;
+  /// The typed characters the marker follows, as the edit underlines them: the character
+  /// before the marker, or the empty range at the end of the text; never inside a character
+  /// outside the code page. None where the marker is none.
+  std::optional<TTypedRange> Marked;
+  /// Statuses 6 and 14: the offending name, the names meant or the count it takes.
+  TFaultHelp Help;
+  /// Statuses 6 and 14: where that name stands in the normalised text (FirstFaultOf, the one
+  /// rule that also gives Help); empty otherwise.
+  TTextSpan Name;
+  /// Help as the hint's second line (FaultHintLine); empty when it has none.
+  QString HintLine;
+};
+
+/// The text of the edit after one change, translated once, with everything derived from it.
+///
+/// Made on the user-interface thread by MakeFormulaState and not changed afterwards; the form
+/// owns the newest and hands it to its parts by const reference, which they may keep until the
+/// form hands them the next. Positions follow the translator: 1-based in the normalised text,
+/// while offsets in Typed are 0-based UTF-16 units, one per byte of Bytes.
+struct TFormulaState {
+  TFormulaState() = default;
+  TFormulaState(const TFormulaState &) = delete;
+  TFormulaState &operator=(const TFormulaState &) = delete;
+  ~TFormulaState() { Parser.Done(); }
+
+  QString Typed;     ///< The edit's text as typed.
+  std::string Bytes; ///< Typed in Windows-1251, converted once: what was translated.
+  /// The translation of Bytes (TranslateFormula): status, position, tokens and postfix.
+  TExprParser Parser;
+  TTokenMap Tokens;     ///< Its tokens; none while the status is fatal.
+  bool TooLong = false; ///< Bytes is longer than the caller takes: OK cannot take it back.
+  /// The faults the status line and the marks tell of: empty when there is none; for now at
+  /// most the one the status line shows.
+  std::vector<TFormulaFault> Faults;
+
+  /// The status the status line shows: the first fault's, or stOk.
+  [[nodiscard]] int32_t Status() const { return Faults.empty() ? stOk : Faults.front().Status; }
+  /// The translation's status is fatal: no tree was built for this text.
+  [[nodiscard]] bool Fatal() const { return Parser.IsFatal(); }
+  /// The first fault, or nil.
+  [[nodiscard]] const TFormulaFault *Fault() const {
+    return Faults.empty() ? nullptr : &Faults.front();
+  }
+  /// The translation as a host keeps it (status, position, postfix up to its end item).
+  [[nodiscard]] TTranslation Translation() const;
+
+  /// The position in the normalised text of the typed character number \p Count (1-based).
+  [[nodiscard]] size_t NormalizedPos(size_t Count) const;
+  /// The typed characters that became the normalised characters \p First to \p Last
+  /// (positions below 1 count as 1), widened to whole characters.
+  [[nodiscard]] TTypedRange TypedRangeOf(int32_t First, int32_t Last) const;
+  /// \p Range widened so that it starts and ends on whole characters of Typed.
+  [[nodiscard]] TTypedRange WholeCharacters(TTypedRange Range) const;
+};
+
+/// The state of \p Typed, translated with the loaded name tables, for a caller that takes
+/// \p Capacity characters back. Main thread only (the name tables are process-wide).
+[[nodiscard]] std::unique_ptr<const TFormulaState> MakeFormulaState(const QString &Typed,
+                                                                    int32_t Capacity);
+
+} // namespace zelmora
+
+#endif

@@ -1,0 +1,96 @@
+// Tests of TFormulaState: one change's text, bytes, translation, faults and the mapping between
+// the typed and the normalised text.
+#include "FormulaState.h"
+
+#include "language/NameTablesScope.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace zelmora;
+
+TEST(FormulaStateTest, OneTranslationWithItsFaultAndItsMarks) {
+  const TNameTablesScope Tables("", "X");
+  struct Case {
+    QString Typed;
+    int32_t Capacity;
+    int32_t Status; ///< The status line's.
+    bool Fatal;
+    std::optional<qsizetype> MarkerAt;
+    std::optional<TTypedRange> Marked;
+    std::string Name; ///< The offending name, with its normalised position.
+    int32_t NamePos;
+    QString HintLine;
+  };
+  const Case Cases[] = {
+      {QString(), 255, stOk, false, std::nullopt, std::nullopt, "", 0, QString()},
+      {QStringLiteral("sin(x)"), 255, stOk, false, std::nullopt, std::nullopt, "", 0, QString()},
+      {QStringLiteral("sin(x"), 255, stExpectedClose, true, 5, TTypedRange{4, 5}, "", 0, QString()},
+      {QStringLiteral("y+1"), 255, stUnknownName, false, 1, TTypedRange{0, 1}, "Y", 1,
+       QStringLiteral("Возможно, имелось в виду: X")},
+      {QStringLiteral("1+sin(x,2)"), 255, stWrongArgCount, false, 10, TTypedRange{9, 10}, "SIN", 3,
+       QStringLiteral("SIN принимает 1 аргумент")},
+      // The capacity's fault replaces the translator's, after the last character that fits.
+      {QStringLiteral("x+10"), 3, stTooLong, false, 3, TTypedRange{2, 3}, "", 0, QString()},
+      {QStringLiteral("y+10"), 0, stTooLong, false, 0, TTypedRange{0, 0}, "", 0, QString()},
+      // A character outside the code page is one byte per UTF-16 unit, and stays whole.
+      {QStringLiteral("\U0001F600x"), 255, stIllegalSymbol, true, 2, TTypedRange{0, 2}, "", 0,
+       QString()},
+  };
+  for (const Case &Row : Cases) {
+    SCOPED_TRACE(Row.Typed.toStdString());
+    const auto State = MakeFormulaState(Row.Typed, Row.Capacity);
+    EXPECT_EQ(State->Typed, Row.Typed);
+    EXPECT_EQ(State->Bytes.size(), static_cast<size_t>(Row.Typed.size()));
+    EXPECT_EQ(State->Status(), Row.Status);
+    EXPECT_EQ(State->Fatal(), Row.Fatal);
+    EXPECT_EQ(State->Tokens.Count() == 0, Row.Fatal); // the end token, too, is a token
+    EXPECT_EQ(State->TooLong, Row.Status == stTooLong);
+    if (Row.Status == stOk) {
+      EXPECT_TRUE(State->Faults.empty());
+      EXPECT_EQ(State->Fault(), nullptr);
+      continue;
+    }
+    ASSERT_EQ(State->Faults.size(), 1U);
+    const TFormulaFault &Fault = *State->Fault();
+    EXPECT_EQ(Fault.Status, Row.Status);
+    EXPECT_EQ(Fault.MarkerAt, Row.MarkerAt);
+    EXPECT_EQ(Fault.Marked, Row.Marked);
+    EXPECT_EQ(Fault.Help.Name, Row.Name);
+    EXPECT_EQ(Fault.Name.First, Row.NamePos);
+    EXPECT_EQ(Fault.HintLine, Row.HintLine);
+  }
+}
+
+TEST(FormulaStateTest, MapsTypedAndNormalisedPositions) {
+  const TNameTablesScope Tables("", "X");
+  // "x   +  1" is normalised to "X + 1": each run of blanks becomes one.
+  const auto State = MakeFormulaState(QStringLiteral("x   +  1"), 255);
+  EXPECT_EQ(State->NormalizedPos(1), 1U);
+  EXPECT_EQ(State->NormalizedPos(4), 2U); // the whole first run is the one blank
+  EXPECT_EQ(State->NormalizedPos(5), 3U);
+  EXPECT_EQ(State->NormalizedPos(8), 5U);
+  EXPECT_EQ(State->TypedRangeOf(3, 3), (TTypedRange{4, 5})); // "+"
+  EXPECT_EQ(State->TypedRangeOf(2, 2), (TTypedRange{1, 4})); // the run of blanks
+  EXPECT_EQ(State->TypedRangeOf(0, 1), (TTypedRange{0, 1})); // below 1 counts as 1
+  EXPECT_EQ(State->TypedRangeOf(9, 9), (TTypedRange{8, 8})); // after the end: empty at it
+
+  // Ranges never end inside a character outside the code page.
+  const auto Wide = MakeFormulaState(QStringLiteral("x\U0001F600"), 255);
+  EXPECT_EQ(Wide->WholeCharacters({2, 2}), (TTypedRange{1, 3}));
+  EXPECT_EQ(Wide->WholeCharacters({1, 3}), (TTypedRange{1, 3}));
+}
+
+TEST(FormulaStateTest, TheTranslationAHostKeeps) {
+  const TNameTablesScope Tables("", "X");
+  const auto Good = MakeFormulaState(QStringLiteral("x+1"), 255);
+  const TTranslation Translation = Good->Translation();
+  EXPECT_EQ(Translation.Status, stOk);
+  ASSERT_EQ(Translation.Postfix.size(), 5U); // X[0] END[0] 1 + and the end item
+  EXPECT_EQ(Translation.Postfix[2].Text.View(), "1");
+  EXPECT_EQ(Translation.Postfix.back().Kind, tkEnd);
+  const TTranslation Fatal = MakeFormulaState(QStringLiteral("x+"), 255)->Translation();
+  EXPECT_EQ(Fatal.Status, stExpectedOperand);
+  EXPECT_TRUE(Fatal.Postfix.empty());
+}
