@@ -6,12 +6,14 @@
 //
 // A file that includes this header instantiates TBlockKernel with its TLanes and is compiled
 // for that instruction set alone. Everything here has internal linkage and calls no inline
-// function of another header, so that no function built for a wider instruction set can stand
-// in, at link time, for one that a narrower path calls.
+// function of another header (Operations.h's code mappings are internal to each file too), so that
+// no function built for a wider instruction set can stand in, at link time, for one that a narrower
+// path calls.
 #ifndef ZELMORA_EVAL_BLOCKKERNEL_H
 #define ZELMORA_EVAL_BLOCKKERNEL_H
 
 #include "ManyJob.h"
+#include "Operations.h"
 
 #include <cmath>
 #include <cstring>
@@ -260,6 +262,13 @@ private:
 
   /// Runs one step over the block; \p Top and the result count the stack's entries in use.
   size_t RunStep(const TInstruction &Step, size_t Top) {
+    if (const TOpCode Operation = UnfusedCode(Step.Code); Operation != Step.Code) {
+      FRows[Top] = Column(Step.Slot, Own(Top));
+      CheckVariable(Step.Slot, FRows[Top], Step.Operand);
+      TInstruction OnTop = Step;
+      OnTop.Code = Operation;
+      return RunStep(OnTop, Top + 1);
+    }
     switch (Step.Code) {
     case opConst: {
       double *Out = Own(Top);

@@ -303,7 +303,22 @@ private:
   }
 
   void Step(TInstruction Instruction, int32_t Growth) {
-    FResult->Program.Code.push_back(Instruction);
+    std::vector<TInstruction> &Code = FResult->Program.Code;
+    const bool OnTop = (Instruction.Code >= opNeg && Instruction.Code <= opSqrt) ||
+                       (Instruction.Code >= opAddConst && Instruction.Code <= opConstDiv);
+    // X * X is SQR(X), bit for bit; X is looked at before the product either way.
+    const bool Square = Instruction.Code == opMulVar && !Code.empty() &&
+                        Code.back().Code == opVar && Code.back().Slot == Instruction.Slot;
+    if ((OnTop || Square) && !Code.empty() && Code.back().Code == opVar) {
+      // Its operand is the variable the step before pushed: one step does both, and an
+      // evaluation dispatches one step less.
+      TInstruction &Variable = Code.back();
+      const TOpCode Fused = FusedCode(Square ? opSqr : Instruction.Code);
+      Variable = {Fused, Instruction.Element, Variable.Element,
+                  0,     Variable.Slot,       Instruction.Constant};
+    } else {
+      Code.push_back(Instruction);
+    }
     FDepth += Growth;
     FMaxDepth = std::max(FMaxDepth, FDepth);
   }
@@ -354,10 +369,6 @@ private:
         Step({opMulConst, Node.Element, 0, 0, 0, Reciprocal}, 0);
       else
         Step({Shifted(Node.Code, opAddConst), Node.Element, 0, 0, 0, RightConstant->Value}, 0);
-    } else if (FNodes[Right].Kind == nkVar) {
-      Emit(Left);
-      const TNode &Variable = FNodes[Right];
-      Step({Shifted(Node.Code, opAddVar), Node.Element, Variable.Element, 0, Variable.Slot, 0}, 0);
     } else if (const TNode *LeftConstant = PlainConst(Left)) {
       // A constant left operand gives no step of its own, so the right one's come first in
       // either order; a sum or product turns round, IEEE arithmetic being commutative.
@@ -365,6 +376,10 @@ private:
       const TOpCode Code = Commutes ? Shifted(Node.Code, opAddConst)
                                     : (Node.Code == opSub ? opConstSub : opConstDiv);
       Step({Code, Node.Element, 0, 0, 0, LeftConstant->Value}, 0);
+    } else if (FNodes[Right].Kind == nkVar) {
+      Emit(Left);
+      const TNode &Variable = FNodes[Right];
+      Step({Shifted(Node.Code, opAddVar), Node.Element, Variable.Element, 0, Variable.Slot, 0}, 0);
     } else {
       Emit(Left);
       Emit(Right);

@@ -2,6 +2,14 @@
 // function, with the top of the stack, the stack pointer and the state in registers. The
 // calls are in tail position, so an optimising build jumps from step to step; an unoptimised
 // one nests at most one frame per step, and a program has at most MaxItems steps.
+//
+// A program without host calls first runs unchecked. A value that is not finite stays so
+// through every later step but a few: a division by it (x / inf is 0), EXP of it (EXP(-inf)
+// is 0) and ARCTAN of it. So the unchecked run looks only at the operands of those and at the
+// result: it adds Value - Value, 0 for a finite value and NaN for ±inf and NaN, to one
+// register, without a branch. Only when that ends as NaN does the program run again, checked,
+// to find the first step at fault: the values are the same, as no step has side effects. A
+// program with host calls runs checked once, so that no host function is called twice.
 #include "eval/Evaluate.h"
 
 #include "Operations.h"
@@ -25,63 +33,123 @@ struct TRunState {
   }
 };
 
-using TStepFunction = double (*)(const TInstruction *Step, double Top, double *Below,
-                                 TRunState &State);
+/// A run's value and, unchecked, its flags: NaN when some step's value was not finite.
+struct TRun {
+  double Value;
+  double Flags;
+};
 
-template <TOpCode Code>
-double RunStep(const TInstruction *Step, double Top, double *Below, TRunState &State);
+/// One step; \p Flags gathers the unchecked run's values.
+using TStepFunction = TRun (*)(const TInstruction *Step, double Top, double Flags, double *Below,
+                               TRunState &State);
 
-template <size_t... Codes> constexpr auto StepTable(std::index_sequence<Codes...>) {
-  return std::array<TStepFunction, sizeof...(Codes)>{&RunStep<static_cast<TOpCode>(Codes)>...};
+template <TOpCode Code, bool Checked>
+TRun RunStep(const TInstruction *Step, double Top, double Flags, double *Below, TRunState &State);
+
+template <bool Checked, size_t... Codes> constexpr auto StepTable(std::index_sequence<Codes...>) {
+  return std::array<TStepFunction, sizeof...(Codes)>{
+      &RunStep<static_cast<TOpCode>(Codes), Checked>...};
 }
 
-/// The function of each operation, indexed by its code.
-constexpr auto StepFunctions = StepTable(std::make_index_sequence<opReturn + 1>());
+/// The function of each operation, indexed by its code: checked and unchecked.
+template <bool Checked>
+constexpr auto StepFunctions = StepTable<Checked>(std::make_index_sequence<opReturn + 1>());
 
 constexpr TOpCode Arithmetic(TOpCode Code, TOpCode First) {
   return static_cast<TOpCode>(opAdd + (Code - First));
 }
 
-template <TOpCode Code>
-double RunStep(const TInstruction *Step, double Top, double *Below, TRunState &State) {
+/// A one-operand step, or one with a constant operand, on \p Top.
+template <TOpCode Code> double OnTop(const TInstruction *Step, double Top) {
+  if constexpr (Code >= opNeg && Code <= opSqrt)
+    return ApplyUnary(Code, Top);
+  else if constexpr (Code == opConstSub)
+    return Step->Constant - Top;
+  else if constexpr (Code == opConstDiv)
+    return Step->Constant / Top;
+  else
+    return ApplyBinary(Arithmetic(Code, opAddConst), Top, Step->Constant);
+}
+
+/// \p Flags plus 0 for a finite \p Value, plus NaN for ±inf and NaN: NaN from then on.
+double FlagOf(double Flags, double Value) { return Flags + (Value - Value); }
+
+/// Whether a step of \p Code may give ±inf or NaN from finite operands. The others need no
+/// look at their value: where it is not finite, an operand was, and that was seen before.
+constexpr bool MayLeaveFinite(TOpCode Code) {
+  Code = UnfusedCode(Code);
+  return Code != opNeg && Code != opAbs && Code != opArctan && Code != opCos && Code != opFrac &&
+         Code != opInt && Code != opSin;
+}
+
+/// Whether a step of \p Code may give a finite value of an operand that is not: the unchecked
+/// run looks at that operand, on top before the step (the divisor, EXP's and ARCTAN's).
+constexpr bool MayRecover(TOpCode Code) {
+  Code = UnfusedCode(Code);
+  return Code == opDiv || Code == opConstDiv || Code == opExp || Code == opArctan;
+}
+
+template <TOpCode Code, bool Checked>
+TRun RunStep(const TInstruction *Step, double Top, double Flags, double *Below, TRunState &State) {
   if constexpr (Code == opReturn) {
-    return Top;
+    return {Top, Checked ? Flags : FlagOf(Flags, Top)};
   } else {
     if constexpr (Code == opConst) {
       *Below++ = Top;
       Top = Step->Constant;
-      if (Step->Operand != 0) [[unlikely]]
-        State.Check(std::numeric_limits<double>::quiet_NaN(), Step->Operand);
+      if (Step->Operand != 0) [[unlikely]] { // folded from a step that gave ±inf or NaN
+        if constexpr (Checked)
+          State.Check(std::numeric_limits<double>::quiet_NaN(), Step->Operand);
+        else
+          Flags = std::numeric_limits<double>::quiet_NaN();
+      }
     } else if constexpr (Code == opVar) {
       *Below++ = Top;
       Top = State.Values[Step->Slot];
-    } else if constexpr (Code >= opNeg && Code <= opSqrt) {
-      Top = ApplyUnary(Code, Top);
+    } else if constexpr (PushesVariable(Code)) {
+      *Below++ = Top;
+      Top = State.Values[Step->Slot];
+      if constexpr (Checked)
+        State.Check(Top, Step->Operand);
+      else if constexpr (MayRecover(Code))
+        Flags = FlagOf(Flags, Top);
+      Top = OnTop<UnfusedCode(Code)>(Step, Top);
+    } else if constexpr ((Code >= opNeg && Code <= opSqrt) ||
+                         (Code >= opAddConst && Code <= opConstDiv)) {
+      if constexpr (!Checked && MayRecover(Code))
+        Flags = FlagOf(Flags, Top);
+      Top = OnTop<Code>(Step, Top);
     } else if constexpr (Code >= opAdd && Code <= opDiv) {
+      if constexpr (!Checked && MayRecover(Code))
+        Flags = FlagOf(Flags, Top);
       --Below;
       Top = ApplyBinary(Code, *Below, Top);
-    } else if constexpr (Code >= opAddConst && Code <= opDivConst) {
-      Top = ApplyBinary(Arithmetic(Code, opAddConst), Top, Step->Constant);
-    } else if constexpr (Code == opConstSub) {
-      Top = Step->Constant - Top;
-    } else if constexpr (Code == opConstDiv) {
-      Top = Step->Constant / Top;
     } else if constexpr (Code >= opAddVar && Code <= opDivVar) {
       const double Operand = State.Values[Step->Slot];
-      State.Check(Operand, Step->Operand);
+      if constexpr (Checked)
+        State.Check(Operand, Step->Operand);
+      else if constexpr (Code == opDivVar)
+        Flags = FlagOf(Flags, Operand);
       Top = ApplyBinary(Arithmetic(Code, opAddVar), Top, Operand);
     } else {
       static_assert(Code == opCall, "every operation has its step");
+      static_assert(Checked, "a program with host calls runs checked");
       *Below++ = Top;
       Below -= Step->Count;
       const TCallTarget &Target = State.Calls[Step->Slot];
       Top = Target.Call(Below, Step->Count, Target.Context);
     }
-    if constexpr (Code != opConst)
+    if constexpr (Checked && Code != opConst && MayLeaveFinite(Code))
       State.Check(Top, Step->Element);
     ++Step;
-    return StepFunctions[Step->Code](Step, Top, Below, State);
+    return StepFunctions<Checked>[Step->Code](Step, Top, Flags, Below, State);
   }
+}
+
+/// An unchecked program never reaches a call: it has none.
+template <>
+TRun RunStep<opCall, false>(const TInstruction *, double, double, double *, TRunState &) {
+  return {0, std::numeric_limits<double>::quiet_NaN()};
 }
 
 } // namespace
@@ -93,7 +161,12 @@ TEvalResult Evaluate(const TProgram &Program, std::span<const double> Values) {
   double Stack[MaxEvalStack];
   TRunState State{Values.data(), Program.Calls.data()};
   const TInstruction *First = Program.Code.data();
-  const double Value = StepFunctions[First->Code](First, 0, Stack, State);
+  if (Program.Calls.empty()) {
+    const TRun Run = StepFunctions<false>[First->Code](First, 0, 0, Stack, State);
+    if (Run.Flags == 0) [[likely]]
+      return {Run.Value, false, 0, 0};
+  }
+  const double Value = StepFunctions<true>[First->Code](First, 0, 0, Stack, State).Value;
   const uint8_t Pos = State.First != 0 ? Program.Elements[State.First].Pos : 0;
   return {Value, State.First != 0, State.First, Pos};
 }

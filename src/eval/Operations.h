@@ -13,6 +13,30 @@ namespace zelmora {
 /// Whether \p Value is neither ±inf nor NaN.
 [[nodiscard]] inline bool IsFiniteValue(double Value) { return std::isfinite(Value); }
 
+// Internal to each file that includes them, so that the block kernels, each compiled for its
+// own instruction set, share no copy of them (BlockKernel.h).
+namespace {
+
+/// The step that a step of \p Code does after pushing its variable (PushesVariable); \p Code
+/// itself for any other.
+[[nodiscard]] constexpr TOpCode UnfusedCode(TOpCode Code) {
+  if (Code >= opVarNeg && Code <= opVarSqrt)
+    return static_cast<TOpCode>(opNeg + (Code - opVarNeg));
+  if (Code >= opVarAddConst && Code <= opVarConstDiv)
+    return static_cast<TOpCode>(opAddConst + (Code - opVarAddConst));
+  return Code;
+}
+
+/// The step with the variable pushed first of \p Code, a one-operand step or one with a
+/// constant operand.
+[[nodiscard]] constexpr TOpCode FusedCode(TOpCode Code) {
+  if (Code >= opNeg && Code <= opSqrt)
+    return static_cast<TOpCode>(opVarNeg + (Code - opNeg));
+  return static_cast<TOpCode>(opVarAddConst + (Code - opAddConst));
+}
+
+} // namespace
+
 /// The one-operand step \p Code (opNeg to opSqrt) on \p X.
 [[nodiscard]] inline double ApplyUnary(TOpCode Code, double X) {
   switch (Code) {

@@ -52,9 +52,7 @@ std::optional<double> ValueOf(const TExprParser &Parser, std::string_view Variab
       Given[Slot] = true;
     }
   for (const TInstruction &Step : Compiled.Program.Code) {
-    const bool ReadsVariable =
-        Step.Code == opVar || (Step.Code >= opAddVar && Step.Code <= opDivVar);
-    if (ReadsVariable && !Given[Step.Slot]) {
+    if (ReadsVariable(Step.Code) && !Given[Step.Slot]) {
       Error = "No value for " + Bindings.Variables()[Step.Slot] + " (see --eval)";
       return std::nullopt;
     }

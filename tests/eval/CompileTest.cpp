@@ -53,12 +53,12 @@ TEST_F(EvalTest, NamesTheNumberWithMorePoints) {
 }
 
 TEST_F(EvalTest, FoldsConstantsButNeverHostCalls) {
-  // SQRT(16)*PI is one constant, the sum with X one step on it, and then the program ends.
+  // SQRT(16)*PI is one constant, and X plus it one step, X read in it; then the program ends.
   const TCompileResult Folded = Compiled("SQRT(16)*PI+X");
   ASSERT_TRUE(Folded.Ok());
-  ASSERT_EQ(Folded.Program.Code.size(), 3U);
-  EXPECT_EQ(Folded.Program.Code[0].Code, opConst);
-  EXPECT_EQ(Folded.Program.Code[1].Code, opAddVar);
+  ASSERT_EQ(Folded.Program.Code.size(), 2U);
+  EXPECT_EQ(Folded.Program.Code[0].Code, opVarAddConst);
+  EXPECT_EQ(Folded.Program.Code[0].Constant, 4 * 3.141592653589793);
   const double X[] = {1, 0};
   EXPECT_EQ(Evaluate(Folded.Program, X).Value, 4 * 3.141592653589793 + 1);
 

@@ -44,16 +44,46 @@ enum TOpCode : uint8_t {
   opSubVar,   ///< Top = top - variable Slot.
   opMulVar,   ///< Top = top * variable Slot.
   opDivVar,   ///< Top = top / variable Slot.
-  opCall,     ///< Pops Count arguments (the top is the last) and pushes Calls[Slot] of them.
-  opReturn,   ///< The last step: the top is the program's value.
+  // A variable pushed and the one-operand step or the step with a constant on it, as one step:
+  // each is opVar then the step of the same name without "Var".
+  opVarNeg,
+  opVarAbs,
+  opVarArctan,
+  opVarCos,
+  opVarExp,
+  opVarFrac,
+  opVarInt,
+  opVarLn,
+  opVarSin,
+  opVarSqr,
+  opVarSqrt,
+  opVarAddConst,
+  opVarSubConst,
+  opVarMulConst,
+  opVarDivConst,
+  opVarConstSub,
+  opVarConstDiv,
+  opCall,   ///< Pops Count arguments (the top is the last) and pushes Calls[Slot] of them.
+  opReturn, ///< The last step: the top is the program's value.
 };
+
+/// Whether a step of \p Code pushes variable Slot before its operation (opVarNeg to
+/// opVarConstDiv).
+[[nodiscard]] constexpr bool PushesVariable(TOpCode Code) {
+  return Code >= opVarNeg && Code <= opVarConstDiv;
+}
+
+/// Whether a step of \p Code reads variable Slot.
+[[nodiscard]] constexpr bool ReadsVariable(TOpCode Code) {
+  return Code == opVar || (Code >= opAddVar && Code <= opDivVar) || PushesVariable(Code);
+}
 
 /// One step. Elements are 1-based indexes of postfix items: the item whose value the step
 /// gives (a name's own item for a call), so that a non-finite value can be traced to it.
 struct TInstruction {
   TOpCode Code = opConst;
   uint8_t Element = 0; ///< The item this step computes.
-  /// opXxxVar: the variable's own item, checked before the operation. opConst: the first
+  /// opXxxVar, opVarXxx: the variable's own item, checked before the operation. opConst: the first
   /// item that gave a non-finite value while the constant was folded, 0 when none did.
   uint8_t Operand = 0;
   uint8_t Count = 0;   ///< opCall: the arguments taken.
