@@ -39,21 +39,31 @@ struct TRun {
   double Flags;
 };
 
-/// One step; \p Flags gathers the unchecked run's values.
+struct TStepTable;
+
+/// One step; \p Flags gathers the unchecked run's values. The variables' values and the table
+/// of steps travel in registers, so that a step reads a variable and finds the next step's
+/// function with one load each.
 using TStepFunction = TRun (*)(const TInstruction *Step, double Top, double Flags, double *Below,
-                               TRunState &State);
+                               const double *Values, const TStepTable *Table, TRunState &State);
+
+/// The function of each operation, indexed by its code.
+struct TStepTable {
+  std::array<TStepFunction, opReturn + 1> Functions;
+};
 
 template <TOpCode Code, bool Checked>
-TRun RunStep(const TInstruction *Step, double Top, double Flags, double *Below, TRunState &State);
+TRun RunStep(const TInstruction *Step, double Top, double Flags, double *Below,
+             const double *Values, const TStepTable *Table, TRunState &State);
 
-template <bool Checked, size_t... Codes> constexpr auto StepTable(std::index_sequence<Codes...>) {
-  return std::array<TStepFunction, sizeof...(Codes)>{
-      &RunStep<static_cast<TOpCode>(Codes), Checked>...};
+template <bool Checked, size_t... Codes>
+constexpr TStepTable StepTable(std::index_sequence<Codes...>) {
+  return {{&RunStep<static_cast<TOpCode>(Codes), Checked>...}};
 }
 
-/// The function of each operation, indexed by its code: checked and unchecked.
+/// The steps checked and unchecked.
 template <bool Checked>
-constexpr auto StepFunctions = StepTable<Checked>(std::make_index_sequence<opReturn + 1>());
+constexpr TStepTable StepFunctions = StepTable<Checked>(std::make_index_sequence<opReturn + 1>());
 
 constexpr TOpCode Arithmetic(TOpCode Code, TOpCode First) {
   return static_cast<TOpCode>(opAdd + (Code - First));
@@ -90,7 +100,8 @@ constexpr bool MayRecover(TOpCode Code) {
 }
 
 template <TOpCode Code, bool Checked>
-TRun RunStep(const TInstruction *Step, double Top, double Flags, double *Below, TRunState &State) {
+TRun RunStep(const TInstruction *Step, double Top, double Flags, double *Below,
+             const double *Values, const TStepTable *Table, TRunState &State) {
   if constexpr (Code == opReturn) {
     return {Top, Checked ? Flags : FlagOf(Flags, Top)};
   } else {
@@ -105,10 +116,10 @@ TRun RunStep(const TInstruction *Step, double Top, double Flags, double *Below, 
       }
     } else if constexpr (Code == opVar) {
       *Below++ = Top;
-      Top = State.Values[Step->Slot];
+      Top = Values[Step->Slot];
     } else if constexpr (PushesVariable(Code)) {
       *Below++ = Top;
-      Top = State.Values[Step->Slot];
+      Top = Values[Step->Slot];
       if constexpr (Checked)
         State.Check(Top, Step->Operand);
       else if constexpr (MayRecover(Code))
@@ -125,7 +136,7 @@ TRun RunStep(const TInstruction *Step, double Top, double Flags, double *Below, 
       --Below;
       Top = ApplyBinary(Code, *Below, Top);
     } else if constexpr (Code >= opAddVar && Code <= opDivVar) {
-      const double Operand = State.Values[Step->Slot];
+      const double Operand = Values[Step->Slot];
       if constexpr (Checked)
         State.Check(Operand, Step->Operand);
       else if constexpr (Code == opDivVar)
@@ -142,13 +153,14 @@ TRun RunStep(const TInstruction *Step, double Top, double Flags, double *Below, 
     if constexpr (Checked && Code != opConst && MayLeaveFinite(Code))
       State.Check(Top, Step->Element);
     ++Step;
-    return StepFunctions<Checked>[Step->Code](Step, Top, Flags, Below, State);
+    return Table->Functions[Step->Code](Step, Top, Flags, Below, Values, Table, State);
   }
 }
 
 /// An unchecked program never reaches a call: it has none.
 template <>
-TRun RunStep<opCall, false>(const TInstruction *, double, double, double *, TRunState &) {
+TRun RunStep<opCall, false>(const TInstruction *, double, double, double *, const double *,
+                            const TStepTable *, TRunState &) {
   return {0, std::numeric_limits<double>::quiet_NaN()};
 }
 
@@ -162,11 +174,14 @@ TEvalResult Evaluate(const TProgram &Program, std::span<const double> Values) {
   TRunState State{Values.data(), Program.Calls.data()};
   const TInstruction *First = Program.Code.data();
   if (Program.Calls.empty()) {
-    const TRun Run = StepFunctions<false>[First->Code](First, 0, 0, Stack, State);
+    const TStepTable &Steps = StepFunctions<false>;
+    const TRun Run = Steps.Functions[First->Code](First, 0, 0, Stack, State.Values, &Steps, State);
     if (Run.Flags == 0) [[likely]]
       return {Run.Value, false, 0, 0};
   }
-  const double Value = StepFunctions<true>[First->Code](First, 0, 0, Stack, State).Value;
+  const TStepTable &Steps = StepFunctions<true>;
+  const double Value =
+      Steps.Functions[First->Code](First, 0, 0, Stack, State.Values, &Steps, State).Value;
   const uint8_t Pos = State.First != 0 ? Program.Elements[State.First].Pos : 0;
   return {Value, State.First != 0, State.First, Pos};
 }
