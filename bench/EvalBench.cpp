@@ -222,13 +222,54 @@ static void ManyPoints(benchmark::State &State, const TFormula &Formula, const T
   State.counters["peer_hand_ratio"] = Median(PeerHandRatios);
 }
 
+/// What one operation costs: \p Formula, an operation on X, by Evaluate (per call, X moving by
+/// 10^-6) and by EvaluateMany (per point over 100,000 points, on the widest path), in the same
+/// rounds; the label names the path. Less the figures of "x" alone, the rest is the operation's.
+static void OperationCost(benchmark::State &State, const std::string &Formula) {
+  constexpr int Points = 100000;
+  const TProgram Program = ProgramOf(Formula);
+  if (Program.Code.empty()) {
+    State.SkipWithError("no program");
+    return;
+  }
+  std::vector<double> Xs(Points), Results(Points);
+  for (int I = 0; I < Points; ++I)
+    Xs[I] = 0.5 + 2.0 * I / Points;
+  const double *Columns[] = {Xs.data()};
+  std::vector<double> One, Many;
+  for (auto _ : State) {
+    double X[] = {TestX};
+    One.push_back(MicrosPerCall(20000,
+                                [&] {
+                                  benchmark::DoNotOptimize(Evaluate(Program, X));
+                                  X[0] += 1e-6;
+                                }) *
+                  1000);
+    Many.push_back(MicrosPerCall(1, [&] { EvaluateMany(Program, Columns, Points, Results); }) *
+                   1000 / Points);
+  }
+  State.counters["evaluate_ns"] = Median(One);
+  State.counters["many_ns_per_point"] = Median(Many);
+  State.SetLabel(CodePathName(WidestCodePath()));
+}
+
 BENCHMARK_CAPTURE(CompileFirstEval, test_formula, TestFormula);
 BENCHMARK_CAPTURE(SteadyEval, test_formula, Test);
 BENCHMARK_CAPTURE(SteadyEval, tokens_58, Long);
 BENCHMARK_CAPTURE(ManyPoints, test_formula, Test, nullptr)->Iterations(5);
 BENCHMARK_CAPTURE(ManyPoints, tokens_58, Long, nullptr)->Iterations(5);
 
+/// The operations OperationCost measures, one benchmark each: OperationCost/<formula>.
+constexpr const char *Operations[] = {"x",      "x+1",    "x*x",      "1/x",    "sqrt(x)",
+                                      "abs(x)", "int(x)", "frac(x)",  "sin(x)", "cos(x)",
+                                      "exp(x)", "ln(x)",  "arctan(x)"};
+
 int main(int Argc, char **Argv) {
+  for (const char *Operation : Operations)
+    benchmark::RegisterBenchmark(
+        (std::string("OperationCost/") + Operation).c_str(),
+        [Operation](benchmark::State &State) { OperationCost(State, Operation); })
+        ->Iterations(20);
   // And each code path this processor runs, forced: ManyPoints/<formula>/<path>.
   for (const TCodePath &Path : CodePaths) {
     if (!CodePathRuns(Path))
