@@ -26,9 +26,9 @@ test: build
 bench: deps
 	@scripts/bench
 
-# A Debian package of the installation in $(BUILD), as build/zelmora_<version>_<arch>.deb.
+# The Debian packages of the installation in $(BUILD), as $(BUILD)/<package>_<version>_<arch>.deb.
 package: build
-	@cd $(BUILD) && cpack --config CPackConfig.cmake >/dev/null && ls $(CURDIR)/$(BUILD)/zelmora_*.deb
+	@cd $(BUILD) && cpack --config CPackConfig.cmake >/dev/null && ls $(CURDIR)/$(BUILD)/*.deb
 
 fuzz: deps
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz

@@ -33,6 +33,10 @@ function(zelmora_library Target)
   cmake_parse_arguments(ARG "" "" "SOURCES;HEADERS;LINKS" ${ARGN})
   add_library(${Target} STATIC ${ARG_SOURCES})
   zelmora_setup_target(${Target})
+  # The installed archives name no folder of this build: sources and generated files by their
+  # paths in the tree.
+  target_compile_options(${Target} PRIVATE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+                                           -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
   string(REGEX REPLACE "^zelmora_" "" PublicName ${Target})
   set_target_properties(${Target} PROPERTIES POSITION_INDEPENDENT_CODE ON EXPORT_NAME ${PublicName})
   add_library(Zelmora::${PublicName} ALIAS ${Target})

@@ -6,33 +6,8 @@ set -euo pipefail
 program=$1
 shot=$2
 
-for tool in Xvfb xdotool import convert identify; do
-  command -v "$tool" >/dev/null || { echo "dialog-e2e: $tool is missing (scripts/install-deps)"; exit 1; }
-done
-
-work=$(mktemp -d)
-app=""
-xvfb=""
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb chooses a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "dialog-e2e: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-# A runtime folder of its own, not the /tmp/runtime-root every run without one shares.
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+. "$(dirname "$0")/x-server.sh"
+start_x_server dialog-e2e xdotool import convert identify
 
 "$program" &
 app=$!

@@ -7,6 +7,7 @@
 #include "platform/RunTime.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
@@ -127,6 +128,22 @@ TEST_F(HelpTest, QuitWithoutHelpAndUnknownCommandsAreHarmless) {
 TEST(HelpPathTest, RelativeNamesAreLookedForBesideTheExecutable) {
   EXPECT_EQ(FindHelpFile("ZELMORA.HLP"), ExecutableDir() + "ZELMORA.HLP");
   EXPECT_EQ(FindHelpFile("/tmp/X.HLP"), "/tmp/X.HLP");
+}
+
+// An installed program lies in bin/ and its help file in share/zelmora/ beside bin/; a file
+// beside the program still comes first.
+TEST(HelpPathTest, AnInstalledHelpFileIsFoundInShareZelmora) {
+  QTemporaryDir Root;
+  ASSERT_TRUE(Root.isValid());
+  const std::string Bin = Root.filePath("bin").toStdString() + "/";
+  const std::string Share = Root.filePath("share/zelmora").toStdString() + "/";
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Bin)));
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Share)));
+  EXPECT_EQ(FindHelpFileIn(Bin, "X.HLP"), Bin + "X.HLP"); // neither: the message names beside
+  std::ofstream(Share + "X.HLP") << "<p>installed</p>";
+  EXPECT_EQ(FindHelpFileIn(Bin, "X.HLP"), Share + "X.HLP");
+  std::ofstream(Bin + "X.HLP") << "<p>beside</p>";
+  EXPECT_EQ(FindHelpFileIn(Bin, "X.HLP"), Bin + "X.HLP");
 }
 
 // 20 nested tables froze the window for many seconds and 3,000 overflowed the stack in the

@@ -5,6 +5,7 @@
 #include "platform/RunTime.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -91,7 +92,16 @@ void THelpWindow::keyPressEvent(QKeyEvent *Event) {
 std::string FindHelpFile(const std::string &FileName) {
   if (FileName.empty() || QFileInfo(QString::fromStdString(FileName)).isAbsolute())
     return FileName;
-  return ExecutableDir() + FileName;
+  return FindHelpFileIn(ExecutableDir(), FileName);
+}
+
+std::string FindHelpFileIn(const std::string &ProgramDir, const std::string &FileName) {
+  const std::string Beside = ProgramDir + FileName;
+  const std::string Installed = ProgramDir + "../share/zelmora/" + FileName;
+  if (!QFileInfo(QString::fromStdString(Beside)).isFile() &&
+      QFileInfo(QString::fromStdString(Installed)).isFile())
+    return QDir::cleanPath(QString::fromStdString(Installed)).toStdString();
+  return Beside;
 }
 
 THelpWindow *HelpWindowOf(QWidget *Window) {

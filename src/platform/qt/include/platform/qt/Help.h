@@ -41,9 +41,15 @@ private:
 };
 
 /// Where the help file named \p FileName is looked for: \p FileName itself when it is
-/// absolute; otherwise the same name in the executable's folder. The one lookup of a help file:
+/// absolute; otherwise FindHelpFileIn the executable's folder. The one lookup of a help file:
 /// the form and WinHelp ask it. Any thread.
 [[nodiscard]] std::string FindHelpFile(const std::string &FileName);
+/// The relative help file \p FileName of a program in \p ProgramDir (ending in its
+/// separator): beside the program when it is there, else in ../share/zelmora relative to it
+/// when it is there (an installed program's), else beside the program, the place a message
+/// then names. Any thread.
+[[nodiscard]] std::string FindHelpFileIn(const std::string &ProgramDir,
+                                         const std::string &FileName);
 
 /// HELP_CONTEXT: shows the topic with context number \p Data of \p File in the help window of
 /// \p Window (created on first use, raised afterwards); a missing file or topic gives the user a
