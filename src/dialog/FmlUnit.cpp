@@ -331,6 +331,10 @@ bool TFmlForm::FilterKeyPress(QObject *Watched, QKeyEvent *Event) {
 }
 
 bool TFmlForm::RouteEditEvent(QEvent *Event) {
+  // The form's filter is on the edit before its parts are made (a part made as the edit's
+  // child is an event of the edit already): until they all are, the edit's events are its own.
+  if (!FLink || FCompletion == nullptr || FPaste == nullptr)
+    return false;
   if (Event->type() == QEvent::Paint)
     return FLink->EditPaint(Event);
   if (FCompletion->EditEvent(Event) || FPaste->EditEvent(Event))
