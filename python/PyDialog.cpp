@@ -9,7 +9,7 @@
 #include <string>
 
 #ifdef ZELMORA_PYTHON_DIALOG
-#include "dialog/FmlUnit.h"
+#include "dialog/EditFormula.h"
 
 #include <QApplication>
 #include <QThread>
@@ -44,7 +44,7 @@ py::object EditFormulaFromPython(const py::str &Text, int32_t Capacity, const py
   if (Application->thread() != QThread::currentThread())
     throw std::runtime_error("edit_formula runs on the thread of the QApplication only");
   QWidget *Owner = WidgetOf(Parent);
-  TFormulaString Formula(BytesOf(Text));
+  std::string Formula = BytesOf(Text);
   const std::string NameList = BytesOf(Names);
   bool Ok = false;
   {
@@ -53,12 +53,9 @@ py::object EditFormulaFromPython(const py::str &Text, int32_t Capacity, const py
     const auto Turn = NameTablesTurn();
     TEditOptions Options;
     Options.Parent = Owner;
-    Ok = EditFormulaWith(
-        Formula, Capacity, NameList,
-        [](TFmlForm &Form) { return Form.exec() == QDialog::Accepted ? mrOk : mrCancel; }, nullptr,
-        Options);
+    Ok = EditFormula(Formula, Capacity, NameList, Options);
   }
-  return Ok ? py::object(TextOf(Formula.View())) : py::object(py::none());
+  return Ok ? py::object(TextOf(Formula)) : py::object(py::none());
 }
 #else
 py::object EditFormulaFromPython(const py::str &, int32_t, const py::str &, const py::object &) {
