@@ -46,9 +46,11 @@ struct TFormulaFault {
 /// The text of the edit after one change, translated once, with everything derived from it.
 ///
 /// Made on the user-interface thread by MakeFormulaState and not changed afterwards; the form
-/// owns the newest and hands it to its parts by const reference, which they may keep until the
-/// form hands them the next. Positions follow the translator: 1-based in the normalised text,
-/// while offsets in Typed are 0-based UTF-16 units, one per byte of Bytes.
+/// owns the newest in one field, through which its parts read it, so that none of them holds an
+/// older one. Positions follow the translator: 1-based in the normalised text, while offsets in
+/// Typed are 0-based UTF-16 units, one per byte of Bytes. What a change gives besides (the
+/// completed text drawn for an unfinished formula, every fault in its place) is added here as
+/// fields beside these, made in MakeFormulaState, so that the parts keep reading one value.
 struct TFormulaState {
   TFormulaState() = default;
   TFormulaState(const TFormulaState &) = delete;
