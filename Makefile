@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 CMAKE_ARGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test bench fuzz package format clean
+.PHONY: all deps configure build run test bench fuzz package format check-format clean
 
 all: build
 
@@ -33,8 +33,14 @@ package: build
 fuzz: deps
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz
 
+SOURCES = git ls-files '*.c' '*.cpp' '*.h'
+
 format:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	@$(SOURCES) | xargs clang-format -i
+
+# Fails, naming each place, where a file is not formatted as .clang-format says.
+check-format:
+	@$(SOURCES) | xargs clang-format --dry-run -Werror
 
 clean:
 	@rm -rf $(BUILD) build-*

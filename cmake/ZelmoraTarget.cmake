@@ -2,7 +2,10 @@
 function(zelmora_setup_target Target)
   target_compile_features(${Target} PUBLIC cxx_std_20)
   set_target_properties(${Target} PROPERTIES CXX_EXTENSIONS OFF)
-  target_compile_options(${Target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
+  # -Wconversion as gcc has it: narrowing and float conversions, not the signedness of indices,
+  # which clang's -Wconversion adds (-Wsign-conversion).
+  target_compile_options(${Target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                                           $<$<CXX_COMPILER_ID:Clang>:-Wno-sign-conversion>)
   # No multiply and add fused into one rounding: every build, every processor and every code
   # path of the evaluator then rounds each operation alike, bit for bit.
   target_compile_options(${Target} PRIVATE -ffp-contract=off)

@@ -183,7 +183,7 @@ private:
                       Qt::ControlModifier);
       break;
     case 10:
-      FEdit->setCursorPosition(FScript.Next() % (FEdit->text().size() + 1));
+      FEdit->setCursorPosition(static_cast<int>(FScript.Next() % (FEdit->text().size() + 1)));
       break;
     case 11:
       QTest::keyClick(FEdit, Qt::Key_Space, Qt::ControlModifier);

@@ -216,6 +216,7 @@ PString NewPStr(std::string_view S) {
   return P;
 }
 
+// NOLINTNEXTLINE(readability-non-const-parameter): frees the block, the type is PString's
 void DisposePStr(PString P) { delete[] P; }
 
 void TPStrList::DisposeItem(void *Item) { DisposePStr(static_cast<PString>(Item)); }

@@ -249,7 +249,7 @@ void TCompletion::Accept() {
     return;
   }
   FAccepting = true;
-  FEdit->setSelection(FStart, FLength);
+  FEdit->setSelection(static_cast<int>(FStart), static_cast<int>(FLength)); // within maxLength
   FEdit->insert(Insert);
   if (TakesArguments(Name) && OpenFollows)
     FEdit->setCursorPosition(static_cast<int>(FStart + Insert.size() + 1));

@@ -6,6 +6,7 @@ namespace zelmora {
 
 bool CodePathRuns(TCodePath Path) {
   switch (Path) {
+  // NOLINTNEXTLINE(bugprone-branch-clone): every x86-64 processor runs both paths
   case cpPortable:
     return true;
 #if ZELMORA_EVAL_X86

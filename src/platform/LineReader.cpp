@@ -61,6 +61,7 @@ bool TLineReader::Next(std::string &Line, bool &Truncated) {
     Any = true;
     const char *Begin = FBuffer.data() + FStart;
     const size_t Available = FBuffer.size() - FStart;
+    // NOLINTNEXTLINE(bugprone-not-null-terminated-result): bytes, not a C string
     const auto *NewLine = static_cast<const char *>(std::memchr(Begin, '\n', Available));
     const size_t Length = NewLine != nullptr ? static_cast<size_t>(NewLine - Begin) : Available;
     size_t Skipped = 0;

@@ -102,6 +102,7 @@ int RenderLines(int Input, const TRenderOptions &Options, TFormatWriter Write, s
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): an allocation failure ends it as the runtime does
 int main(int argc, char **argv) {
   std::ios::sync_with_stdio(false);
   TRenderOptions Options;

@@ -56,7 +56,7 @@ bool HasKey(const QJsonObject &Meta, const QString &Key) {
     return false;
   const QJsonArray Keys =
       Meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray();
-  for (const QJsonValue &Candidate : Keys)
+  for (const auto &Candidate : Keys)
     if (Candidate.toString().compare(Key, Qt::CaseInsensitive) == 0)
       return true;
   return false;
@@ -67,7 +67,7 @@ QString PluginFileOf(const QString &Key) {
   for (const QString &Folder : PluginFolders()) {
     const QDir Dir(Folder);
     for (const QString &File : Dir.entryList(QDir::Files)) {
-      const QString Path = Dir.filePath(File);
+      QString Path = Dir.filePath(File);
       if (HasKey(QPluginLoader(Path).metaData(), Key))
         return Path;
     }
