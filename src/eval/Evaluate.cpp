@@ -45,7 +45,7 @@ struct TStepTable;
 /// of steps travel in registers, so that a step reads a variable and finds the next step's
 /// function with one load each.
 using TStepFunction = TRun (*)(const TInstruction *Step, double Top, double Flags, double *Below,
-                               const double *Values, const TStepTable *Table, TRunState &State);
+                               const double *Values, const TStepTable *Table, TRunState *State);
 
 /// The function of each operation, indexed by its code.
 struct TStepTable {
@@ -54,7 +54,7 @@ struct TStepTable {
 
 template <TOpCode Code, bool Checked>
 TRun RunStep(const TInstruction *Step, double Top, double Flags, double *Below,
-             const double *Values, const TStepTable *Table, TRunState &State);
+             const double *Values, const TStepTable *Table, TRunState *State);
 
 template <bool Checked, size_t... Codes>
 constexpr TStepTable StepTable(std::index_sequence<Codes...>) {
@@ -92,6 +92,13 @@ constexpr bool MayLeaveFinite(TOpCode Code) {
          Code != opInt && Code != opSin;
 }
 
+/// Whether a step of \p Code calls a library or host function.
+constexpr bool CallsOut(TOpCode Code) {
+  Code = UnfusedCode(Code);
+  return Code == opArctan || Code == opCos || Code == opExp || Code == opLn || Code == opSin ||
+         Code == opCall;
+}
+
 /// Whether a step of \p Code may give a finite value of an operand that is not: the unchecked
 /// run looks at that operand, on top before the step (the divisor, EXP's and ARCTAN's).
 constexpr bool MayRecover(TOpCode Code) {
@@ -101,7 +108,7 @@ constexpr bool MayRecover(TOpCode Code) {
 
 template <TOpCode Code, bool Checked>
 TRun RunStep(const TInstruction *Step, double Top, double Flags, double *Below,
-             const double *Values, const TStepTable *Table, TRunState &State) {
+             const double *Values, const TStepTable *Table, TRunState *State) {
   if constexpr (Code == opReturn) {
     return {Top, Checked ? Flags : FlagOf(Flags, Top)};
   } else {
@@ -110,7 +117,7 @@ TRun RunStep(const TInstruction *Step, double Top, double Flags, double *Below,
       Top = Step->Constant;
       if (Step->Operand != 0) [[unlikely]] { // folded from a step that gave ±inf or NaN
         if constexpr (Checked)
-          State.Check(std::numeric_limits<double>::quiet_NaN(), Step->Operand);
+          State->Check(std::numeric_limits<double>::quiet_NaN(), Step->Operand);
         else
           Flags = std::numeric_limits<double>::quiet_NaN();
       }
@@ -121,7 +128,7 @@ TRun RunStep(const TInstruction *Step, double Top, double Flags, double *Below,
       *Below++ = Top;
       Top = Values[Step->Slot];
       if constexpr (Checked)
-        State.Check(Top, Step->Operand);
+        State->Check(Top, Step->Operand);
       else if constexpr (MayRecover(Code))
         Flags = FlagOf(Flags, Top);
       Top = OnTop<UnfusedCode(Code)>(Step, Top);
@@ -138,7 +145,7 @@ TRun RunStep(const TInstruction *Step, double Top, double Flags, double *Below,
     } else if constexpr (Code >= opAddVar && Code <= opDivVar) {
       const double Operand = Values[Step->Slot];
       if constexpr (Checked)
-        State.Check(Operand, Step->Operand);
+        State->Check(Operand, Step->Operand);
       else if constexpr (Code == opDivVar)
         Flags = FlagOf(Flags, Operand);
       Top = ApplyBinary(Arithmetic(Code, opAddVar), Top, Operand);
@@ -147,12 +154,19 @@ TRun RunStep(const TInstruction *Step, double Top, double Flags, double *Below,
       static_assert(Checked, "a program with host calls runs checked");
       *Below++ = Top;
       Below -= Step->Count;
-      const TCallTarget &Target = State.Calls[Step->Slot];
+      const TCallTarget &Target = State->Calls[Step->Slot];
       Top = Target.Call(Below, Step->Count, Target.Context);
     }
     if constexpr (Checked && Code != opConst && MayLeaveFinite(Code))
-      State.Check(Top, Step->Element);
+      State->Check(Top, Step->Element);
     ++Step;
+    if constexpr (CallsOut(Code)) {
+      // Known again without keeping them across the call: the table is this mode's, and an
+      // unchecked step never reads the state.
+      Table = &StepFunctions<Checked>;
+      if constexpr (!Checked)
+        State = nullptr;
+    }
     return Table->Functions[Step->Code](Step, Top, Flags, Below, Values, Table, State);
   }
 }
@@ -160,8 +174,20 @@ TRun RunStep(const TInstruction *Step, double Top, double Flags, double *Below,
 /// An unchecked program never reaches a call: it has none.
 template <>
 TRun RunStep<opCall, false>(const TInstruction *, double, double, double *, const double *,
-                            const TStepTable *, TRunState &) {
+                            const TStepTable *, TRunState *) {
   return {0, std::numeric_limits<double>::quiet_NaN()};
+}
+
+/// The checked run of a program that may evaluate: the value and the first step at fault.
+[[gnu::noinline]] TEvalResult EvaluateChecked(const TProgram &Program, const double *Values) {
+  double Stack[MaxEvalStack];
+  TRunState State{Values, Program.Calls.data()};
+  const TInstruction *First = Program.Code.data();
+  const TStepTable &Steps = StepFunctions<true>;
+  const double Value =
+      Steps.Functions[First->Code](First, 0, 0, Stack, Values, &Steps, &State).Value;
+  const uint8_t Pos = State.First != 0 ? Program.Elements[State.First].Pos : 0;
+  return {Value, State.First != 0, State.First, Pos};
 }
 
 } // namespace
@@ -170,20 +196,16 @@ TEvalResult Evaluate(const TProgram &Program, std::span<const double> Values) {
   if (Program.Code.empty() || Program.Code.back().Code != opReturn ||
       Values.size() < static_cast<size_t>(Program.VariableCount))
     return {std::numeric_limits<double>::quiet_NaN(), true, 0, 0};
-  double Stack[MaxEvalStack];
-  TRunState State{Values.data(), Program.Calls.data()};
-  const TInstruction *First = Program.Code.data();
   if (Program.Calls.empty()) {
+    double Stack[MaxEvalStack];
+    const TInstruction *First = Program.Code.data();
     const TStepTable &Steps = StepFunctions<false>;
-    const TRun Run = Steps.Functions[First->Code](First, 0, 0, Stack, State.Values, &Steps, State);
+    const TRun Run =
+        Steps.Functions[First->Code](First, 0, 0, Stack, Values.data(), &Steps, nullptr);
     if (Run.Flags == 0) [[likely]]
       return {Run.Value, false, 0, 0};
   }
-  const TStepTable &Steps = StepFunctions<true>;
-  const double Value =
-      Steps.Functions[First->Code](First, 0, 0, Stack, State.Values, &Steps, State).Value;
-  const uint8_t Pos = State.First != 0 ? Program.Elements[State.First].Pos : 0;
-  return {Value, State.First != 0, State.First, Pos};
+  return EvaluateChecked(Program, Values.data());
 }
 
 } // namespace zelmora
