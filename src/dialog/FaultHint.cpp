@@ -2,6 +2,7 @@
 #include "FaultHint.h"
 
 #include "language/FaultHelp.h"
+#include "language/ITParser.h"
 #include "platform/qt/CodePage.h"
 
 #include <QStringList>
@@ -36,6 +37,19 @@ QString FaultHintLine(const TFaultHelp &Help) {
     return FromCodePage(Help.Name) + QStringLiteral(" принимает ") +
            ArgumentCountText(Help.ExpectedArgs);
   return QString();
+}
+
+QString FaultTipText(int32_t Status, const QString &HintLine) {
+  const QString Message = FromCodePage(StatusMessageOf(Status));
+  return HintLine.isEmpty() ? Message : Message + QChar(u'\n') + HintLine;
+}
+
+QString SpokenFault(int Number, int Count, int Before, const QString &Tip) {
+  const QString Where =
+      Before == 0 ? QStringLiteral("в начале") : QStringLiteral("после символа %1").arg(Before);
+  QString Said = Tip;
+  Said.replace(QChar(u'\n'), QStringLiteral(". "));
+  return QStringLiteral("ошибка %1 из %2 %3: %4").arg(Number).arg(Count).arg(Where, Said);
 }
 
 } // namespace zelmora

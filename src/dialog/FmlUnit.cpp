@@ -319,7 +319,9 @@ bool TFmlForm::FilterKeyPress(QObject *Watched, QKeyEvent *Event) {
     if (Key == 0)
       return true;
   }
-  if (Event->key() == Qt::Key_F3 && Event->modifiers() == Qt::NoModifier && FLink->GoToFault())
+  if (Event->key() == Qt::Key_F3 &&
+      (Event->modifiers() == Qt::NoModifier || Event->modifiers() == Qt::ShiftModifier) &&
+      FLink->GoToFault(Event->modifiers() == Qt::NoModifier))
     return true;
   if (Watched == FUi->FormulaEdit && !Event->text().isEmpty()) {
     QChar Char = Event->text().contains(QChar(Bar)) ? QChar(Bar) : Event->text().front();

@@ -1,6 +1,7 @@
 // The link between the formula edit and the drawing.
 #include "FormulaLink.h"
 
+#include "FaultHint.h"
 #include "FormulaState.h"
 #include "MarkColors.h"
 
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QTextLayout>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -29,18 +31,12 @@ TFormulaLink::TFormulaLink(QLineEdit *Edit, QScrollArea *ScrollBox, QWidget *Pai
 }
 
 void TFormulaLink::Translated() {
-  const TFormulaState &State = *FState;
   const bool WasFatal = FFatal;
-  FFatal = State.Fatal();
-  const TFormulaFault *Fault = State.Fault();
-  const std::optional<TTypedRange> Marked = Fault ? Fault->Marked : std::nullopt;
-  if (Marked != FFault) {
-    FFault = Marked;
-    FEdit->update();
-  }
-  // A fatal status keeps the tree of an earlier text, in which nothing is this text's.
-  const TElement *Offending = FFatal ? nullptr : OffendingElement();
-  FOffending = Offending;
+  FFatal = FState->Fatal();
+  FVisited.reset();
+  EndAnnouncement();
+  FEdit->update(); // the underlines of the new text
+  FOffending = nullptr;
   if (FFatal && !WasFatal)
     FPaintBox->update(); // the kept picture turns grey; a build repaints by itself
   CaretMoved();
@@ -66,27 +62,50 @@ TFormulaLink::TCaretTarget TFormulaLink::CaretTarget() const {
           FState->TypedRangeOf(PartnerPos, PartnerPos)};
 }
 
-// The element the status line's message is about: the state's name for status 6, and the call
-// it stands in (the name's parent) for status 14.
-const TElement *TFormulaLink::OffendingElement() const {
-  const TFormulaFault *Fault = FState->Fault();
-  if (Fault == nullptr || Fault->Name.Empty() ||
-      (Fault->Status != stUnknownName && Fault->Status != stWrongArgCount))
+// The element a name's fault is about: the name for status 6, and the call it stands in (the
+// name's parent) for status 14; nil for other faults.
+const TElement *TFormulaLink::ElementOf(const TFormulaFault &Fault) const {
+  if (Fault.Name.Empty() || (Fault.Status != stUnknownName && Fault.Status != stWrongArgCount))
     return nullptr;
-  const TElement *Name = ElementAt(FLayout.Root(), Fault->Name.First);
-  if (Name == nullptr || Fault->Status == stUnknownName)
+  const TElement *Name = ElementAt(FLayout.Root(), Fault.Name.First);
+  if (Name == nullptr || Fault.Status == stUnknownName)
     return Name;
   return Name->Parent;
 }
 
+// The element of the fault the caret is on (from the start of its underline to its marker),
+// the one F3 went to first; with the caret on none, the status line's. A fatal status keeps
+// the tree of an earlier text, in which nothing is this text's.
+const TElement *TFormulaLink::OffendingElement() const {
+  if (FFatal)
+    return nullptr;
+  const auto Caret = static_cast<size_t>(FEdit->cursorPosition());
+  const std::vector<TFormulaFault> &Placed = FState->Placed;
+  const auto On = [&](const TFormulaFault &Fault) {
+    return Fault.Marked && ElementOf(Fault) != nullptr && Fault.Marked->Begin <= Caret &&
+           Caret <= std::max(Fault.Marked->End, static_cast<size_t>(Fault.MarkerAt.value_or(0)));
+  };
+  if (FVisited && On(Placed[*FVisited]))
+    return ElementOf(Placed[*FVisited]);
+  for (const TFormulaFault &Fault : Placed)
+    if (On(Fault))
+      return ElementOf(Fault);
+  const TFormulaFault *Fault = FState->Fault();
+  return Fault != nullptr ? ElementOf(*Fault) : nullptr;
+}
+
 void TFormulaLink::CaretMoved() {
+  if (FVisited && FState->Placed[*FVisited].MarkerAt != FEdit->cursorPosition())
+    EndAnnouncement(); // the caret left the fault it was taken to
   const TCaretTarget Target = CaretTarget();
   if (Target.Partner != FPartner) {
     FPartner = Target.Partner;
     FEdit->update();
   }
-  if (Target.Element != FHighlight) {
+  const TElement *Offending = OffendingElement();
+  if (Target.Element != FHighlight || Offending != FOffending) {
     FHighlight = Target.Element;
+    FOffending = Offending;
     FPaintBox->update();
   }
   if (const TElement *E = Target.Element) {
@@ -108,12 +127,60 @@ void TFormulaLink::Draw(TCanvas &Canvas) const {
   DrawPicture(FLayout.Root(), Canvas, Marks);
 }
 
-bool TFormulaLink::GoToFault() {
-  if (!FFault)
+// From the fault visited last, while the caret is still at its marker, the one after or before
+// it, so that faults with one marker are each visited; otherwise the first whose marker lies
+// after or before the caret; past either end, the one at the other.
+bool TFormulaLink::GoToFault(bool Forward) {
+  const std::vector<TFormulaFault> &Placed = FState->Placed;
+  if (Placed.empty())
     return false;
+  const size_t Count = Placed.size();
+  const qsizetype Caret = FEdit->cursorPosition();
+  size_t Index = Forward ? 0 : Count - 1;
+  if (FVisited && Placed[*FVisited].MarkerAt == Caret) {
+    Index = (*FVisited + (Forward ? 1 : Count - 1)) % Count;
+  } else if (Forward) {
+    const auto After = std::find_if(Placed.begin(), Placed.end(), [&](const TFormulaFault &F) {
+      return F.MarkerAt.value_or(0) > Caret;
+    });
+    if (After != Placed.end())
+      Index = static_cast<size_t>(After - Placed.begin());
+  } else {
+    const auto Before = std::find_if(Placed.rbegin(), Placed.rend(), [&](const TFormulaFault &F) {
+      return F.MarkerAt.value_or(0) < Caret;
+    });
+    if (Before != Placed.rend())
+      Index = Count - 1 - static_cast<size_t>(Before - Placed.rbegin());
+  }
+  FVisited = Index;
   FEdit->setFocus();
-  FEdit->setCursorPosition(static_cast<int>(FFault->End));
+  FEdit->setCursorPosition(static_cast<int>(Placed[Index].MarkerAt.value_or(0)));
+  CaretMoved(); // also when the caret stood there already: the fault's element
+  ShowFault(Index);
   return true;
+}
+
+// What a mouse user reads in the status line's hint, at the caret for the eye and in the edit's
+// description for a screen reader, which reads out a change of the focused control's.
+void TFormulaLink::ShowFault(size_t Index) {
+  const TFormulaFault &Fault = FState->Placed[Index];
+  const QString Tip = FaultTipText(Fault.Status, Fault.HintLine);
+  const QRect Caret = FEdit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  QToolTip::showText(FEdit->mapToGlobal(Caret.bottomLeft()), Tip, FEdit);
+  if (!FOwnDescription)
+    FOwnDescription = FEdit->accessibleDescription();
+  const qsizetype Before =
+      QStringView(FState->Typed).left(Fault.MarkerAt.value_or(0)).toUcs4().size();
+  FEdit->setAccessibleDescription(SpokenFault(static_cast<int>(Index) + 1,
+                                              static_cast<int>(FState->Placed.size()),
+                                              static_cast<int>(Before), Tip));
+}
+
+void TFormulaLink::EndAnnouncement() {
+  if (!FOwnDescription)
+    return;
+  FEdit->setAccessibleDescription(*FOwnDescription);
+  FOwnDescription.reset();
 }
 
 bool TFormulaLink::Clicked(int X, int Y, bool Double) {
@@ -134,7 +201,8 @@ bool TFormulaLink::Clicked(int X, int Y, bool Double) {
 // are measured on a line laid out as the edit lays out its own, from where the edit draws its
 // caret, so they scroll with the text; they are whole pixels, as the caret is.
 void TFormulaLink::PaintEditMarks() const {
-  if (!FFault && !FPartner)
+  const std::vector<TFormulaFault> &Placed = FState->Placed;
+  if (Placed.empty() && !FPartner)
     return;
   const QRect Caret = FEdit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
   QTextLayout Layout(FEdit->displayText(), FEdit->font());
@@ -155,20 +223,23 @@ void TFormulaLink::PaintEditMarks() const {
     Painter.fillRect(QRect(Left, Caret.top(), XOf(FPartner->End) - Left, Metrics.height()),
                      QColorOf(Colors.Partner, 90));
   }
-  if (FFault) {
-    // At the end of the text the edit scrolls its caret to its right edge: the short line
-    // after the text then moves left as far as it must to stay in sight.
-    const int Width = Metrics.averageCharWidth();
-    const bool AtEnd = FFault->Begin == FFault->End;
+  // At the end of the text the edit scrolls its caret to its right edge: the short line after
+  // the text then moves left as far as it must to stay in sight.
+  const int Width = Metrics.averageCharWidth();
+  const int Y = std::min(Caret.top() + Metrics.ascent() + 2, FEdit->height() - 2);
+  for (const TFormulaFault &Fault : Placed) {
+    if (!Fault.Marked)
+      continue;
+    const TTypedRange Marked = *Fault.Marked;
+    const bool AtEnd = Marked.Begin == Marked.End;
     const int Left =
-        AtEnd ? std::min(XOf(FFault->Begin), FEdit->width() - 1 - Width) : XOf(FFault->Begin);
-    const int Right = AtEnd ? Left + Width : XOf(FFault->End) - 1;
-    const int Y = std::min(Caret.top() + Metrics.ascent() + 2, FEdit->height() - 2);
+        AtEnd ? std::min(XOf(Marked.Begin), FEdit->width() - 1 - Width) : XOf(Marked.Begin);
+    const int Right = AtEnd ? Left + Width : XOf(Marked.End) - 1;
     QPolygon Wave;
     for (int X = Left; X < Right; X += 2)
       Wave << QPoint(X, (X - Left) % 4 == 0 ? Y + 1 : Y - 1);
     Wave << QPoint(Right, (Right - Left) % 4 < 2 ? Y + 1 : Y - 1);
-    Painter.setPen(QPen(QColorOf(Colors.Fault), 1));
+    Painter.setPen(QPen(QColorOf(Fault.Fatal ? Colors.Fault : Colors.Warning), 1));
     Painter.drawPolyline(Wave);
   }
 }

@@ -1,13 +1,14 @@
-// The link between the formula edit and the drawing, both ways: the fault underlined in the
-// edit and reached with F3, the offending element drawn red, the kept picture grey while the
-// status is fatal, the caret's element highlighted and scrolled into view, a parenthesis'
-// partner boxed in the edit, and a click on the drawing placing the caret.
+// The link between the formula edit and the drawing, both ways: every fault underlined in the
+// edit and visited with F3 and Shift+F3, the caret's fault's element drawn red, the kept picture
+// grey while the status is fatal, the caret's element highlighted and scrolled into view, a
+// parenthesis' partner boxed in the edit, and a click on the drawing placing the caret.
 #ifndef ZELMORA_DIALOG_FORMULALINK_H
 #define ZELMORA_DIALOG_FORMULALINK_H
 
 #include "language/MarkerOffset.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@ namespace zelmora {
 class TCanvas;
 class TElement;
 class TFormulaLayout;
+struct TFormulaFault;
 struct TFormulaState;
 
 /// Everything here reads positions the translator and the builder made (tokens, element
@@ -39,13 +41,17 @@ public:
   /// layout holds the tree of its postfix, built with its tokens. The offending element and
   /// the caret's element are found here, once.
   void Translated();
-  /// The caret moved: its element highlighted, its parenthesis' partner boxed.
+  /// The caret moved: its element highlighted, its parenthesis' partner boxed, its fault's
+  /// element marked.
   void CaretMoved();
   /// Draws the layout's tree on \p Canvas with the marks (highlight, offending element, ink).
   void Draw(TCanvas &Canvas) const;
-  /// F3: the caret to the fault, after the characters the underline marks, and the focus to
-  /// the edit; false, doing nothing, while there is no fault.
-  bool GoToFault();
+  /// F3 (\p Forward) or Shift+F3: the caret to the next or the previous fault in text order
+  /// (TFormulaState::Placed), wrapping, at its marker, and the focus to the edit; a tooltip at
+  /// the caret shows the fault's message and help, and the edit's accessible description says
+  /// them until the caret leaves the fault or the text changes. False, doing nothing, while
+  /// there is no fault.
+  bool GoToFault(bool Forward = true);
   /// The edit's paint event \p Event, from the form's routing of the edit's events: the edit
   /// draws itself, then the marks go over it. True: the event is done.
   bool EditPaint(QEvent *Event);
@@ -63,6 +69,9 @@ private:
 
   [[nodiscard]] TCaretTarget CaretTarget() const;
   [[nodiscard]] const TElement *OffendingElement() const;
+  [[nodiscard]] const TElement *ElementOf(const TFormulaFault &Fault) const;
+  void ShowFault(size_t Index);
+  void EndAnnouncement();
   void PaintEditMarks() const;
   bool Clicked(int X, int Y, bool Double);
 
@@ -72,8 +81,11 @@ private:
   const TFormulaLayout &FLayout;
   const std::unique_ptr<const TFormulaState> &FState;
   bool FFatal = false;                  ///< The layout keeps the tree of an earlier text.
-  std::optional<TTypedRange> FFault;    ///< The characters the status line's marker follows.
   const TElement *FOffending = nullptr; ///< Drawn in the fault's colour; in the layout's tree.
+  /// The fault F3 or Shift+F3 went to last, in the state's Placed; none after a change.
+  std::optional<size_t> FVisited;
+  /// The edit's own accessible description, while it says the visited fault instead.
+  std::optional<QString> FOwnDescription;
   const TElement *FHighlight = nullptr; ///< Highlighted now; in the layout's tree.
   std::optional<TTypedRange> FPartner;  ///< Boxed in the edit now.
   bool FPaintingEdit = false;

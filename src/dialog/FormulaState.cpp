@@ -35,35 +35,60 @@ TTypedRange TFormulaState::TypedRangeOf(int32_t First, int32_t Last) const {
                                     static_cast<size_t>(std::max(Last, 1))));
 }
 
+// A character outside the code page stays whole on either side of a marker.
+static qsizetype MarkerAt(const TFormulaState &State, size_t Offset) {
+  return static_cast<qsizetype>(InsideCharacter(State.Typed, Offset) ? Offset + 1 : Offset);
+}
+
 // The status line's fault: the capacity's, after the last character that fits, or the
 // translator's at its ErrorPos, with the help for statuses 6 and 14.
-static TFormulaFault FirstFault(const TFormulaState &State, size_t Capacity) {
+static TFormulaFault FirstFault(const TFormulaState &State, size_t Capacity,
+                                const std::vector<TFault> &Faults) {
   TFormulaFault Fault;
-  // A character outside the code page stays whole on either side of the marker.
-  const auto MarkerAt = [&State](size_t Offset) {
-    return static_cast<qsizetype>(InsideCharacter(State.Typed, Offset) ? Offset + 1 : Offset);
-  };
   if (State.TooLong) {
     Fault.Status = stTooLong;
-    Fault.MarkerAt = MarkerAt(Capacity);
+    Fault.Fatal = true;
+    Fault.MarkerAt = MarkerAt(State, Capacity);
     Fault.Marked = State.WholeCharacters({Capacity - std::min<size_t>(Capacity, 1), Capacity});
     return Fault;
   }
   const TExprParser &Parser = State.Parser;
   Fault.Status = Parser.Status;
+  Fault.Fatal = Parser.IsFatal();
   if (Parser.ErrorPos != 0) {
-    Fault.MarkerAt = MarkerAt(MarkerOffset(State.Bytes, Parser.ErrorPos));
+    Fault.MarkerAt = MarkerAt(State, MarkerOffset(State.Bytes, Parser.ErrorPos));
     Fault.Marked = State.WholeCharacters(TypedRange(State.Bytes, Parser.ErrorPos, Parser.ErrorPos));
   }
-  if (Parser.Status == stUnknownName || Parser.Status == stWrongArgCount) {
-    const std::vector<TFault> NameFaults = NameFaultsOf(Parser);
-    if (const TFault *Named = FirstFaultOf(Parser.Status, NameFaults)) {
-      Fault.Help = Named->Help;
-      Fault.Name = Named->Span;
-    }
+  if (const TFault *Named = FirstFaultOf(Parser.Status, Faults)) {
+    Fault.Help = Named->Help;
+    Fault.Name = Named->Span;
   }
   Fault.HintLine = FaultHintLine(Fault.Help);
   return Fault;
+}
+
+// Each fault of the translation at its own place, and the capacity's among them in order.
+static void PlaceFaults(TFormulaState &State, const std::vector<TFault> &Faults) {
+  for (const TFault &Fault : Faults) {
+    TFormulaFault &Placed = State.Placed.emplace_back();
+    Placed.Status = Fault.Status;
+    Placed.Fatal = IsFatalStatus(Fault.Status);
+    Placed.MarkerAt = MarkerAt(State, MarkerOffset(State.Bytes, static_cast<size_t>(Fault.Pos)));
+    Placed.Marked = Fault.Span.Empty() ? TTypedRange{static_cast<size_t>(*Placed.MarkerAt),
+                                                     static_cast<size_t>(*Placed.MarkerAt)}
+                                       : State.TypedRangeOf(Fault.Span.First, Fault.Span.Last);
+    Placed.Help = Fault.Help;
+    Placed.Name =
+        Fault.Status == stUnknownName || Fault.Status == stWrongArgCount ? Fault.Span : TTextSpan{};
+    Placed.HintLine = FaultHintLine(Fault.Help);
+  }
+  if (!State.TooLong)
+    return;
+  const TFormulaFault &Capacity = State.Faults.front(); // as the status line has it
+  const auto After =
+      std::find_if(State.Placed.begin(), State.Placed.end(),
+                   [&](const TFormulaFault &Fault) { return Fault.MarkerAt > Capacity.MarkerAt; });
+  State.Placed.insert(After, Capacity);
 }
 
 std::unique_ptr<const TFormulaState> MakeFormulaState(const QString &Typed, int32_t Capacity) {
@@ -75,8 +100,10 @@ std::unique_ptr<const TFormulaState> MakeFormulaState(const QString &Typed, int3
     State->Tokens = TTokenMap(State->Parser);
   const auto Takes = static_cast<size_t>(std::max(Capacity, 0));
   State->TooLong = State->Bytes.size() > Takes;
+  const std::vector<TFault> Faults = FaultsOf(State->Parser, State->Bytes);
   if (State->TooLong || State->Parser.Status != stOk)
-    State->Faults.push_back(FirstFault(*State, Takes));
+    State->Faults.push_back(FirstFault(*State, Takes, Faults));
+  PlaceFaults(*State, Faults);
   return State;
 }
 

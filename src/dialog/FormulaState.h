@@ -21,10 +21,11 @@
 
 namespace zelmora {
 
-/// One fault of the text: what the status line tells and where its marker goes.
+/// One fault of the text: what the status line tells and where its marker goes, or one of the
+/// faults the edit marks in their own places.
 ///
 /// The translator reports one fault (its status), the dialog one of its own (a caller's text
-/// over the capacity); either is Faults[0]. A list of every fault adds records beside it.
+/// over the capacity); either is Faults[0]. Every fault in its own place is in Placed.
 struct TFormulaFault {
   int32_t Status = stOk; ///< The status it gives (stTooLong for the capacity).
   /// Where the hint's marker goes: the typed characters before it; none for an empty hint
@@ -37,8 +38,10 @@ struct TFormulaFault {
   /// Statuses 6 and 14: the offending name, the names meant or the count it takes.
   TFaultHelp Help;
   /// Statuses 6 and 14: where that name stands in the normalised text (FirstFaultOf, the one
-  /// rule that also gives Help); empty otherwise.
+  /// rule that also gives Help, for the status line's fault); empty otherwise.
   TTextSpan Name;
+  /// The status is fatal or the capacity's: its underline is red, the others' amber.
+  bool Fatal = false;
   /// Help as the hint's second line (FaultHintLine); empty when it has none.
   QString HintLine;
 };
@@ -63,9 +66,13 @@ struct TFormulaState {
   TExprParser Parser;
   TTokenMap Tokens;     ///< Its tokens; none while the status is fatal.
   bool TooLong = false; ///< Bytes is longer than the caller takes: OK cannot take it back.
-  /// The faults the status line and the marks tell of: empty when there is none; for now at
-  /// most the one the status line shows.
+  /// The fault the status line tells of: empty when there is none, else one.
   std::vector<TFormulaFault> Faults;
+  /// Every fault in its own place, in text order (FaultsOf, with the capacity's after the last
+  /// character that fits): what the edit underlines, F3 and Shift+F3 visit and the drawing
+  /// marks. Marked is the typed range of the fault's span (empty at its marker when it has
+  /// none), MarkerAt where its marker stands; empty when there is no fault.
+  std::vector<TFormulaFault> Placed;
 
   /// The status the status line shows: the first fault's, or stOk.
   [[nodiscard]] int32_t Status() const { return Faults.empty() ? stOk : Faults.front().Status; }

@@ -1,19 +1,22 @@
-// Tests of the link between the edit and the drawing: the fault's underline and F3, the
-// offending element in red, the kept picture in grey, the caret's highlight and its partner,
-// clicks on the drawing, and the scroll box following the caret. Colours are told apart by
-// hue, not by value, so that a palette may choose them.
+// Tests of the link between the edit and the drawing: every fault's underline, F3 and Shift+F3
+// with their tooltips, the caret's fault's element in red, the kept picture in grey, the caret's
+// highlight and its partner, clicks on the drawing, and the scroll box following the caret. Colours
+// are told apart by hue, not by value, so that a palette may choose them.
 #include "FormFixture.h"
 
 #include "language/FuncOper.h"
 #include "typeset/GrafRepr.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 using namespace zelmora;
 
@@ -28,6 +31,9 @@ bool IsGrey(QColor C) {
          std::abs(C.green() - C.blue()) < 16;
 }
 bool IsBluish(QColor C) { return C.blue() > C.red() + 20 && C.blue() > 150; }
+bool IsAmber(QColor C) {
+  return C.red() > C.green() + 40 && C.green() > C.blue() + 50 && C.green() > 80;
+}
 
 /// How many pixels of \p Rect in \p Image pass \p Test.
 int Count(const QImage &Image, QRect Rect, const TPixelTest &Test) {
@@ -79,41 +85,52 @@ protected:
 
 } // namespace
 
-// The underline stands under the typed characters that the status line's marker follows; a
-// fault at the end of the text gets a short one after the last character.
-TEST_F(FormulaLinkTest, UnderlineUnderTheFaultUntilItIsMended) {
+// Every fault is underlined where it is: a fatal one in red, one that still draws (an unknown
+// name, a wrong count) in amber under its name; a fault at the end of the text gets a short
+// line after the last character.
+TEST_F(FormulaLinkTest, EveryFaultUnderlinedInItsColour) {
   struct TCase {
     const char *Text;
-    int Begin, End;
+    int AmberBegin, AmberEnd; // -1: no amber underline
+    int RedBegin, RedEnd;     // -1: no red underline
   } const Cases[] = {
-      {"x+*2", 2, 3},     // status 4 at "*"
-      {"x  ^2", 3, 4},    // status 3 at "^", after a blank run typed as two
-      {"foo+1", 2, 3},    // status 6 at the name's last character
-      {"sin(x,2)", 7, 8}, // status 14 at the ")" that closes the list
-      {"x+", 2, 2},       // status 4 after the end
+      {"x+*2", -1, -1, 2, 3},     // status 4 at "*"
+      {"x  ^2", -1, -1, 3, 4},    // status 3 at "^", after a blank run typed as two
+      {"foo+1", 0, 3, -1, -1},    // status 6: the name
+      {"sin(x,2)", 0, 3, -1, -1}, // status 14: the function's name, not the ")"
+      {"sin", 0, 3, -1, -1},      // and without a list, where the status has no position
+      {"x+", -1, -1, 2, 2},       // status 4 after the end
+      {"sinn(x)+*x", 0, 4, 8, 9}, // the name, and the fatal status at its own place
+      {"foo+bar", 0, 7, -1, -1},  // two names: from the first's start to the second's end
   };
   Open("x+1");
   for (const TCase &Case : Cases) {
     SCOPED_TRACE(Case.Text);
     Edit()->setText(QString::fromLatin1(Case.Text));
     Edit()->setCursorPosition(0);
-    const auto Red = Columns(EditImage(), IsRed);
-    ASSERT_TRUE(Red.has_value());
-    EXPECT_NEAR(Red->first, CaretX(Case.Begin), 1);
-    if (Case.Begin != Case.End)
-      EXPECT_NEAR(Red->second, CaretX(Case.End) - 1, 1);
-    else
-      EXPECT_GT(Red->second, CaretX(Case.End) + 2);
+    const QImage Image = EditImage();
+    for (const auto &[IsColour, Begin, End] :
+         {std::tuple(TPixelTest(IsAmber), Case.AmberBegin, Case.AmberEnd),
+          std::tuple(TPixelTest(IsRed), Case.RedBegin, Case.RedEnd)}) {
+      const auto Line = Columns(Image, IsColour);
+      ASSERT_EQ(Line.has_value(), Begin >= 0);
+      if (!Line)
+        continue;
+      EXPECT_NEAR(Line->first, CaretX(Begin), 1);
+      if (Begin != End)
+        EXPECT_NEAR(Line->second, CaretX(End) - 1, 1);
+      else
+        EXPECT_GT(Line->second, CaretX(End) + 2);
+    }
   }
   Edit()->setText(QStringLiteral("x+2"));
   EXPECT_FALSE(Columns(EditImage(), IsRed).has_value()) << "mended: no underline";
+  EXPECT_FALSE(Columns(EditImage(), IsAmber).has_value());
   Open(QStringLiteral("x+10"), 3); // longer than the caller takes: under the last that fits
   const auto Red = Columns(EditImage(), IsRed);
   ASSERT_TRUE(Red.has_value());
   EXPECT_NEAR(Red->first, CaretX(2), 1);
   EXPECT_NEAR(Red->second, CaretX(3) - 1, 1);
-  Edit()->setText(QStringLiteral("sin"));
-  EXPECT_FALSE(Columns(EditImage(), IsRed).has_value()) << "a message without a position";
 }
 
 TEST_F(FormulaLinkTest, UnderlineScrollsWithTheText) {
@@ -126,12 +143,12 @@ TEST_F(FormulaLinkTest, UnderlineScrollsWithTheText) {
   EXPECT_FALSE(Edit()->hasSelectedText());
 }
 
-// F3 from anywhere in the form: the caret after the characters at fault, the focus in the edit.
+// F3 from anywhere in the form: the caret at the fault's marker, the focus in the edit.
 TEST_F(FormulaLinkTest, F3GoesToTheFault) {
   struct TCase {
     const char *Text;
     int Caret; // after F3; the caret starts at 1
-  } const Cases[] = {{"x+*2", 3}, {"x+", 2}, {"1  +-*2", 6}, {"1+2", 1}, {"sin", 1}};
+  } const Cases[] = {{"x+*2", 3}, {"x+", 2}, {"1  +-*2", 6}, {"1+2", 1}, {"sin", 3}};
   Open("x+1");
   for (const TCase &Case : Cases) {
     SCOPED_TRACE(Case.Text);
@@ -142,6 +159,77 @@ TEST_F(FormulaLinkTest, F3GoesToTheFault) {
     QTest::keyClick(Cancel, Qt::Key_F3);
     EXPECT_EQ(Edit()->cursorPosition(), Case.Caret);
     EXPECT_EQ(Edit()->text(), QString::fromLatin1(Case.Text));
+  }
+}
+
+// F3 and Shift+F3 visit every fault in text order and wrap round; each shows the fault's
+// message and help at the caret and gives them to a screen reader as the edit's description.
+TEST_F(FormulaLinkTest, F3AndShiftF3VisitEveryFaultInTurn) {
+  const QString Sqtr = QStringLiteral("Unknown identifier\nВозможно, имелось в виду: SQR, SQRT");
+  const QString Sin = QStringLiteral("Wrong number of arguments\nSIN принимает 1 аргумент");
+  const QString Foo = QStringLiteral("Unknown identifier");
+  struct TStep {
+    bool Back; // Shift+F3
+    int Caret;
+    QString Tip;
+  } const Steps[] = {
+      {false, 4, Sqtr}, {false, 16, Sin}, {false, 20, Foo}, {false, 4, Sqtr}, // wraps forward
+      {true, 20, Foo},  {true, 16, Sin},  {true, 4, Sqtr},                    // and back
+  };
+  Open(QStringLiteral("sqtr(x)+sin(x,1)+foo"));
+  const QString OwnDescription = Edit()->accessibleDescription();
+  Edit()->setCursorPosition(0);
+  auto *Cancel = Child<QPushButton>("CancelBtn");
+  Cancel->setFocus();
+  for (const TStep &Step : Steps) {
+    SCOPED_TRACE(testing::Message() << (Step.Back ? "Shift+F3 to " : "F3 to ") << Step.Caret);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3,
+                    Step.Back ? Qt::ShiftModifier : Qt::NoModifier);
+    EXPECT_TRUE(Edit()->hasFocus());
+    EXPECT_EQ(Edit()->cursorPosition(), Step.Caret);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), Step.Tip);
+  }
+  EXPECT_EQ(Edit()->accessibleDescription(),
+            QStringLiteral("ошибка 1 из 3 после символа 4: Unknown identifier. Возможно, "
+                           "имелось в виду: SQR, SQRT"));
+  QTest::keyClick(Edit(), Qt::Key_Left);
+  EXPECT_EQ(Edit()->accessibleDescription(), OwnDescription) << "the caret left the fault";
+  QTest::keyClick(Edit(), Qt::Key_F3);
+  QTest::keyClick(Edit(), Qt::Key_Space);
+  EXPECT_EQ(Edit()->accessibleDescription(), OwnDescription) << "the text changed";
+}
+
+// Faults with one marker are each visited: an unknown name followed by a second operand.
+TEST_F(FormulaLinkTest, F3VisitsFaultsAtOnePlaceEachInTurn) {
+  Open(QStringLiteral("x foo"));
+  Edit()->setCursorPosition(0);
+  for (const char *Tip : {"Unknown identifier", "Expected: operator", "Unknown identifier"}) {
+    SCOPED_TRACE(Tip);
+    QTest::keyClick(Edit(), Qt::Key_F3);
+    EXPECT_EQ(Edit()->cursorPosition(), 5);
+    EXPECT_EQ(QToolTip::text(), QString::fromLatin1(Tip));
+  }
+}
+
+// The drawing marks the element of the fault the caret is on; elsewhere the status line's.
+TEST_F(FormulaLinkTest, TheCaretsFaultIsRedInTheDrawing) {
+  struct TCase {
+    int Caret;
+    const char *Red;   // path of the red element
+    const char *Plain; // path of an element drawn in the usual ink
+  } const Cases[] = {
+      {0, "00", "2"},  {3, "00", "2"}, {9, "2", "00"},
+      {15, "2", "00"}, {7, "2", "00"}, // on neither: the status line's, the count
+  };
+  Open(QStringLiteral("sqtr(x)+sin(x,1)")); // status 14, at the position of the name's 6
+  for (const TCase &Case : Cases) {
+    SCOPED_TRACE(Case.Caret);
+    Edit()->setCursorPosition(Case.Caret);
+    const QImage Image = Picture();
+    const TElement &Root = Form->Root();
+    EXPECT_GT(Count(Image, InsideOf(At(Root, Case.Red)), IsRed), 0);
+    EXPECT_EQ(Count(Image, InsideOf(At(Root, Case.Plain)), IsRed), 0);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 using namespace zelmora;
 
@@ -93,4 +94,46 @@ TEST(FormulaStateTest, TheTranslationAHostKeeps) {
   const TTranslation Fatal = MakeFormulaState(QStringLiteral("x+"), 255)->Translation();
   EXPECT_EQ(Fatal.Status, stExpectedOperand);
   EXPECT_TRUE(Fatal.Postfix.empty());
+}
+
+// Every fault in its own place, in typed offsets: blanks typed as runs, the capacity's fault
+// in order among the translator's.
+TEST(FormulaStateTest, EveryFaultPlacedInTheTypedText) {
+  const TNameTablesScope Tables("", "X");
+  struct TPlaced {
+    int32_t Status;
+    bool Fatal;
+    qsizetype MarkerAt;
+    TTypedRange Marked;
+    bool operator==(const TPlaced &) const = default;
+  };
+  struct Case {
+    QString Typed;
+    int32_t Capacity;
+    std::vector<TPlaced> Placed;
+  };
+  const Case Cases[] = {
+      {QStringLiteral("x+1"), 255, {}},
+      {QStringLiteral("x  foo"),
+       255, // "X FOO": the name at 3 to 5, typed 3 to 6
+       {{stUnknownName, false, 6, {3, 6}}, {stExpectedOperator, true, 6, {3, 6}}}},
+      {QStringLiteral("sin(x,  x)"), 255, {{stWrongArgCount, false, 10, {0, 3}}}},
+      {QStringLiteral("1+sin"), 255, {{stWrongArgCount, false, 5, {2, 5}}}},
+      {QStringLiteral("foo+"),
+       255, // the fatal status at the end: an empty range there
+       {{stUnknownName, false, 3, {0, 3}}, {stExpectedOperand, true, 4, {4, 4}}}},
+      {QStringLiteral("foo+10"),
+       5, // the capacity's, after its last character, between
+       {{stUnknownName, false, 3, {0, 3}}, {stTooLong, true, 5, {4, 5}}}},
+  };
+  for (const Case &Row : Cases) {
+    SCOPED_TRACE(Row.Typed.toStdString());
+    const auto State = MakeFormulaState(Row.Typed, Row.Capacity);
+    std::vector<TPlaced> Placed;
+    for (const TFormulaFault &Fault : State->Placed) {
+      ASSERT_TRUE(Fault.MarkerAt && Fault.Marked);
+      Placed.push_back({Fault.Status, Fault.Fatal, *Fault.MarkerAt, *Fault.Marked});
+    }
+    EXPECT_EQ(Placed, Row.Placed);
+  }
 }
