@@ -62,6 +62,12 @@ TFormulaLink::TCaretTarget TFormulaLink::CaretTarget() const {
           FState->TypedRangeOf(PartnerPos, PartnerPos)};
 }
 
+// The fault F3 or Shift+F3 went to last, in the newest state; nil after a change. The index is
+// checked, as the caret may move while a new state is made and not yet handed over.
+const TFormulaFault *TFormulaLink::VisitedFault() const {
+  return FVisited && *FVisited < FState->Placed.size() ? &FState->Placed[*FVisited] : nullptr;
+}
+
 // The element a name's fault is about: the name for status 6, and the call it stands in (the
 // name's parent) for status 14; nil for other faults.
 const TElement *TFormulaLink::ElementOf(const TFormulaFault &Fault) const {
@@ -85,8 +91,8 @@ const TElement *TFormulaLink::OffendingElement() const {
     return Fault.Marked && ElementOf(Fault) != nullptr && Fault.Marked->Begin <= Caret &&
            Caret <= std::max(Fault.Marked->End, static_cast<size_t>(Fault.MarkerAt.value_or(0)));
   };
-  if (FVisited && On(Placed[*FVisited]))
-    return ElementOf(Placed[*FVisited]);
+  if (const TFormulaFault *Visited = VisitedFault(); Visited != nullptr && On(*Visited))
+    return ElementOf(*Visited);
   for (const TFormulaFault &Fault : Placed)
     if (On(Fault))
       return ElementOf(Fault);
@@ -95,7 +101,8 @@ const TElement *TFormulaLink::OffendingElement() const {
 }
 
 void TFormulaLink::CaretMoved() {
-  if (FVisited && FState->Placed[*FVisited].MarkerAt != FEdit->cursorPosition())
+  if (const TFormulaFault *Visited = VisitedFault();
+      Visited != nullptr && Visited->MarkerAt != FEdit->cursorPosition())
     EndAnnouncement(); // the caret left the fault it was taken to
   const TCaretTarget Target = CaretTarget();
   if (Target.Partner != FPartner) {
@@ -137,7 +144,8 @@ bool TFormulaLink::GoToFault(bool Forward) {
   const size_t Count = Placed.size();
   const qsizetype Caret = FEdit->cursorPosition();
   size_t Index = Forward ? 0 : Count - 1;
-  if (FVisited && Placed[*FVisited].MarkerAt == Caret) {
+  if (const TFormulaFault *Visited = VisitedFault();
+      Visited != nullptr && Visited->MarkerAt == Caret) {
     Index = (*FVisited + (Forward ? 1 : Count - 1)) % Count;
   } else if (Forward) {
     const auto After = std::find_if(Placed.begin(), Placed.end(), [&](const TFormulaFault &F) {

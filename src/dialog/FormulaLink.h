@@ -70,6 +70,7 @@ private:
   [[nodiscard]] TCaretTarget CaretTarget() const;
   [[nodiscard]] const TElement *OffendingElement() const;
   [[nodiscard]] const TElement *ElementOf(const TFormulaFault &Fault) const;
+  [[nodiscard]] const TFormulaFault *VisitedFault() const;
   void ShowFault(size_t Index);
   void EndAnnouncement();
   void PaintEditMarks() const;

@@ -11,7 +11,8 @@ namespace zelmora {
 
 class TExprParser;
 
-/// The help for one translation's status.
+/// The help for one translation's status, or for one of its faults (TFault::Help, where the
+/// name is that fault's own).
 struct TFaultHelp {
   /// Status 6: the first unknown name; status 14: the first name called with a count it does
   /// not take; empty for every other status.
