@@ -49,7 +49,8 @@ static uint16_t VirtualKeyOf(int Key) {
 
 TFmlForm::TFmlForm(QWidget *Owner)
     : QDialog(Owner), FUi(std::make_unique<Ui::FmlForm>()),
-      FCanvas(std::make_unique<TQtCanvas>(QFont())), FLayout(FCanvas.get()) {
+      FCanvas(std::make_unique<TQtCanvas>(QFont())), FLayout(FCanvas.get()),
+      FPreview(FCanvas.get()) {
   // The form from its resource, with what a .ui file cannot say: fonts in pixels, colours.
   FUi->setupUi(this);
   InitDialogResources();
@@ -71,7 +72,7 @@ TFmlForm::TFmlForm(QWidget *Owner)
   installEventFilter(this);
   FormCreate();
   FLink = std::make_unique<TFormulaLink>(FUi->FormulaEdit, FUi->FmlScrollBox, FUi->FormulaPaintBox,
-                                         FLayout, FState);
+                                         FLayout, FPreview, FState);
   AddEditHelp();
   QLineEdit *Edit = FUi->FormulaEdit;
   connect(Edit, &QLineEdit::textEdited, this, [this] { FEdited = true; }); // before textChanged
@@ -238,19 +239,22 @@ void TFmlForm::FormulaEditChange() {
   const TExprParser &Parser = State.Parser;
   if (Parser.IsFatal()) {
     FUi->OkBtn->setEnabled(false);
+    // An unfinished text is drawn completed; any other keeps the picture it has.
+    if (State.Completion) {
+      FPreview.Build(*State.Completion);
+      FPreview.PlaceAtMargin();
+      FitPaintBox(FPreview);
+    } else if (FPreview.Root().Count != 0) {
+      FPreview.Clear();
+      FitPaintBox(FLayout);
+    }
   } else {
     const TFirstBuildCursor Hourglass(FFirstBuild);
+    FPreview.Clear();
     FLayout.Build(Parser, State.Tokens);
     FLayout.PlaceAtMargin();
     FCopy->Built(State);
-    FExtent = FLayout.Extent();
-    const int32_t Right = Max(FExtent.Right, MinPaintBoxSize);
-    const int32_t Bottom = Max(FExtent.Bottom, MinPaintBoxSize);
-    QWidget *Box = FUi->FormulaPaintBox;
-    if (Box->width() == Right && Box->height() == Bottom)
-      Box->update();
-    else
-      Box->resize(Right, Bottom); // the scroll box places it and repaints
+    FitPaintBox(FLayout);
     FUi->OkBtn->setEnabled(Parser.Status == stOk && FLayout.Root().Count != 0);
   }
   // A caller's text over its capacity is drawn, but cannot be taken back until it fits.
@@ -261,7 +265,23 @@ void TFmlForm::FormulaEditChange() {
   SetStatusHint();
   FCopy->Changed(State);
   FLink->Translated();
-  DescribeFormula(*FUi, FLayout.Root(), State);
+  DescribeFormula(*FUi, Drawn().Root(), State);
+}
+
+const TFormulaLayout &TFmlForm::Drawn() const {
+  return FPreview.Root().Count != 0 ? FPreview : FLayout;
+}
+
+// Steps 10 and 11 for the tree drawn now: the box as large as it, at least 40 by 40.
+void TFmlForm::FitPaintBox(const TFormulaLayout &Layout) {
+  FExtent = Layout.Extent();
+  const int32_t Right = Max(FExtent.Right, MinPaintBoxSize);
+  const int32_t Bottom = Max(FExtent.Bottom, MinPaintBoxSize);
+  QWidget *Box = FUi->FormulaPaintBox;
+  if (Box->width() == Right && Box->height() == Bottom)
+    Box->update();
+  else
+    Box->resize(Right, Bottom); // the scroll box places it and repaints
 }
 
 void TFmlForm::SetStatusHint() {
@@ -283,7 +303,7 @@ void TFmlForm::FormulaPaintBoxPaint() {
     FFirstPaint = false;
     FormulaEditChange();
   }
-  const TElement &Root = FLayout.Root();
+  const TElement &Root = Drawn().Root();
   if (Root.Count == 0)
     return;
   FLink->Draw(*FCanvas); // in the ink (dimmed for an earlier text), with the link's marks

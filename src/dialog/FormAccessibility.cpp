@@ -54,15 +54,17 @@ void DescribeFormControls(Ui::FmlForm &Form) {
 }
 
 void DescribeFormula(Ui::FmlForm &Form, const TElement &Root, const TFormulaState &State) {
-  const bool Stale = State.Fatal();
+  const bool Stale = State.Fatal() && !State.Completion;
   // A stale tree is the one the last build left, already named: its words are not made again.
   if (!Stale) {
     const QString Spoken = QString::fromStdString(SpeechOf(Root));
     SetName(Form.FormulaPaintBox, Spoken.isEmpty() ? QStringLiteral("Рисунок пуст") : Spoken);
   }
-  SetDescription(Form.FormulaPaintBox, Stale && Root.Count != 0
-                                           ? QStringLiteral("Рисунок формулы до ошибки в тексте")
-                                           : QStringLiteral("Рисунок формулы"));
+  SetDescription(Form.FormulaPaintBox,
+                 State.Completion ? QStringLiteral("Рисунок незаконченной формулы: недостающее "
+                                                   "дополнено пропусками и скобками")
+                 : Stale && Root.Count != 0 ? QStringLiteral("Рисунок формулы до ошибки в тексте")
+                                            : QStringLiteral("Рисунок формулы"));
   const QString Message = Form.StatusLine->text();
   SetName(Form.StatusLine, Message.isEmpty() ? NoMessage() : Message);
   const TFormulaFault *Fault = State.Fault();

@@ -22,7 +22,8 @@ void DescribeFormControls(Ui::FmlForm &Form);
 
 /// After a run of the pipeline for \p State: the paint box's name becomes the spoken text of
 /// the tree under \p Root, the one drawn (its description says when it shows an earlier text:
-/// a fatal status, whose text was not drawn, keeps the tree named before, so its name stays);
+/// a fatal status, whose text was not drawn, keeps the tree named before, so its name stays;
+/// and when it shows an unfinished text completed, its placeholders spoken «пропуск»);
 /// the status line's name becomes its message and its description its hint, spoken from the
 /// state's fault. Each of them that changes is announced to screen readers.
 void DescribeFormula(Ui::FmlForm &Form, const TElement &Root, const TFormulaState &State);

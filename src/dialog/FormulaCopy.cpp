@@ -100,11 +100,17 @@ void TFormulaCopy::Built(const TFormulaState &State) {
     Item->setEnabled(Drawn);
 }
 
-void TFormulaCopy::Changed(const TFormulaState &State) { FStale = State.Fatal(); }
+void TFormulaCopy::Changed(const TFormulaState &State) {
+  FStale = State.Fatal();
+  FUnfinished = State.Completion.has_value();
+}
 
 void TFormulaCopy::CopiedEarlier() const {
   if (FStale && FNotify)
-    FNotify(QStringLiteral("Скопирована формула до ошибки: ") + FromCodePage(FText));
+    FNotify((FUnfinished ? QStringLiteral("Формула не закончена; скопирована последняя "
+                                          "законченная: ")
+                         : QStringLiteral("Скопирована формула до ошибки: ")) +
+            FromCodePage(FText));
 }
 
 // A disabled item's shortcut does not fire, but a direct call may come while nothing is drawn.

@@ -22,7 +22,8 @@ class TSystemMenu;
 /// The context-menu items «Копировать формулу» (Ctrl+Shift+C), «Копировать как LaTeX» and
 /// «Копировать как MathML» of a form, enabled while something is drawn. Owned by the form.
 /// While the drawing shows an earlier text (the edit's has a fatal fault), a copy is of that
-/// earlier formula, and a notice says so. Main thread only.
+/// earlier formula, and a notice says so; so it is while an unfinished text is drawn
+/// completed: the copy is of the last complete formula. Main thread only.
 class TFormulaCopy : public QObject {
 public:
   /// Adds the items to \p Form and its context menu \p Menu; they copy \p Layout's tree on
@@ -49,8 +50,9 @@ private:
   TQtCanvas &FCanvas;
   const TFormulaLayout &FLayout;
   std::function<void(const QString &)> FNotify;
-  std::string FText;   ///< The formula of the tree drawn (Windows-1251).
-  bool FStale = false; ///< The edit's text is not FText: its status is fatal.
+  std::string FText;        ///< The formula of the tree drawn (Windows-1251).
+  bool FStale = false;      ///< The edit's text is not FText: its status is fatal.
+  bool FUnfinished = false; ///< Besides, it is drawn completed.
   QAction *FFormulaItem;
   QAction *FLatexItem;
   QAction *FMathMlItem;

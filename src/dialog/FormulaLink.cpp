@@ -24,15 +24,16 @@
 namespace zelmora {
 
 TFormulaLink::TFormulaLink(QLineEdit *Edit, QScrollArea *ScrollBox, QWidget *PaintBox,
-                           const TFormulaLayout &Layout,
+                           const TFormulaLayout &Layout, const TFormulaLayout &Preview,
                            const std::unique_ptr<const TFormulaState> &State)
-    : FEdit(Edit), FScrollBox(ScrollBox), FPaintBox(PaintBox), FLayout(Layout), FState(State) {
+    : FEdit(Edit), FScrollBox(ScrollBox), FPaintBox(PaintBox), FLayout(Layout), FPreview(Preview),
+      FState(State) {
   FPaintBox->installEventFilter(this);
 }
 
 void TFormulaLink::Translated() {
   const bool WasFatal = FFatal;
-  FFatal = FState->Fatal();
+  FFatal = FState->Fatal() && !FState->Completion;
   FVisited.reset();
   EndAnnouncement();
   FEdit->update(); // the underlines of the new text
@@ -44,7 +45,7 @@ void TFormulaLink::Translated() {
 
 // The character before the caret, or the one at it at the start of the text.
 TFormulaLink::TCaretTarget TFormulaLink::CaretTarget() const {
-  const TElement &Root = FLayout.Root();
+  const TElement &Root = Drawn().Root();
   if (FFatal || FState->Bytes.empty() || Root.Count == 0)
     return {};
   const TTokenMap &Tokens = FState->Tokens;
@@ -68,12 +69,16 @@ const TFormulaFault *TFormulaLink::VisitedFault() const {
   return FVisited && *FVisited < FState->Placed.size() ? &FState->Placed[*FVisited] : nullptr;
 }
 
+const TFormulaLayout &TFormulaLink::Drawn() const {
+  return FPreview.Root().Count != 0 ? FPreview : FLayout;
+}
+
 // The element a name's fault is about: the name for status 6, and the call it stands in (the
 // name's parent) for status 14; nil for other faults.
 const TElement *TFormulaLink::ElementOf(const TFormulaFault &Fault) const {
   if (Fault.Name.Empty() || (Fault.Status != stUnknownName && Fault.Status != stWrongArgCount))
     return nullptr;
-  const TElement *Name = ElementAt(FLayout.Root(), Fault.Name.First);
+  const TElement *Name = ElementAt(Drawn().Root(), Fault.Name.First);
   if (Name == nullptr || Fault.Status == stUnknownName)
     return Name;
   return Name->Parent;
@@ -96,6 +101,12 @@ const TElement *TFormulaLink::OffendingElement() const {
   for (const TFormulaFault &Fault : Placed)
     if (On(Fault))
       return ElementOf(Fault);
+  if (FState->Completion) { // under 'Expected', the completed text's own name at fault
+    TFormulaFault Completed;
+    Completed.Status = FState->CompletedStatus;
+    Completed.Name = FState->CompletedName;
+    return ElementOf(Completed);
+  }
   const TFormulaFault *Fault = FState->Fault();
   return Fault != nullptr ? ElementOf(*Fault) : nullptr;
 }
@@ -131,7 +142,9 @@ void TFormulaLink::Draw(TCanvas &Canvas) const {
   Marks.HighlightColor = Colors.Highlight;
   Marks.Fault = FOffending;
   Marks.FaultColor = Colors.Fault;
-  DrawPicture(FLayout.Root(), Canvas, Marks);
+  Marks.AddedClosings = Drawn().AddedClosings();
+  Marks.AddedColor = Colors.StaleInk;
+  DrawPicture(Drawn().Root(), Canvas, Marks);
 }
 
 // From the fault visited last, while the caret is still at its marker, the one after or before
@@ -192,7 +205,7 @@ void TFormulaLink::EndAnnouncement() {
 }
 
 bool TFormulaLink::Clicked(int X, int Y, bool Double) {
-  const TElement *E = FFatal ? nullptr : ElementAtPoint(FLayout.Root(), X, Y);
+  const TElement *E = FFatal ? nullptr : ElementAtPoint(Drawn().Root(), X, Y);
   if (E == nullptr)
     return false;
   const TTypedRange Range = FState->TypedRangeOf(E->Span.First, E->Span.Last);

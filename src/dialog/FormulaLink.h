@@ -32,19 +32,23 @@ struct TFormulaState;
 /// Main thread only.
 class TFormulaLink : public QObject {
 public:
-  /// Links \p Edit and \p PaintBox (inside \p ScrollBox), which draws \p Layout's tree;
-  /// \p State is the form's newest state (never nil), read where it stands.
+  /// Links \p Edit and \p PaintBox (inside \p ScrollBox), which draws \p Preview's tree while
+  /// it has one (the completion of an unfinished text) and \p Layout's otherwise; \p State is
+  /// the form's newest state (never nil), read where it stands.
   TFormulaLink(QLineEdit *Edit, QScrollArea *ScrollBox, QWidget *PaintBox,
-               const TFormulaLayout &Layout, const std::unique_ptr<const TFormulaState> &State);
+               const TFormulaLayout &Layout, const TFormulaLayout &Preview,
+               const std::unique_ptr<const TFormulaState> &State);
 
   /// After each run of the pipeline on the newest state: unless its status is fatal, the
-  /// layout holds the tree of its postfix, built with its tokens. The offending element and
+  /// layout holds the tree of its postfix, built with its tokens; with a completion, the
+  /// preview holds the completed text's. The offending element and
   /// the caret's element are found here, once.
   void Translated();
   /// The caret moved: its element highlighted, its parenthesis' partner boxed, its fault's
   /// element marked.
   void CaretMoved();
-  /// Draws the layout's tree on \p Canvas with the marks (highlight, offending element, ink).
+  /// Draws the tree drawn now on \p Canvas with the marks (highlight, offending element, ink,
+  /// what a completion added in the kept drawing's grey).
   void Draw(TCanvas &Canvas) const;
   /// F3 (\p Forward) or Shift+F3: the caret to the next or the previous fault in text order
   /// (TFormulaState::Placed), wrapping, at its marker, and the focus to the edit; a tooltip at
@@ -67,6 +71,7 @@ private:
     std::optional<TTypedRange> Partner;
   };
 
+  [[nodiscard]] const TFormulaLayout &Drawn() const;
   [[nodiscard]] TCaretTarget CaretTarget() const;
   [[nodiscard]] const TElement *OffendingElement() const;
   [[nodiscard]] const TElement *ElementOf(const TFormulaFault &Fault) const;
@@ -80,14 +85,15 @@ private:
   QScrollArea *FScrollBox;
   QWidget *FPaintBox;
   const TFormulaLayout &FLayout;
+  const TFormulaLayout &FPreview;
   const std::unique_ptr<const TFormulaState> &FState;
-  bool FFatal = false;                  ///< The layout keeps the tree of an earlier text.
-  const TElement *FOffending = nullptr; ///< Drawn in the fault's colour; in the layout's tree.
+  bool FFatal = false;                  ///< The drawing is the kept tree of an earlier text.
+  const TElement *FOffending = nullptr; ///< Drawn in the fault's colour; in the drawn tree.
   /// The fault F3 or Shift+F3 went to last, in the state's Placed; none after a change.
   std::optional<size_t> FVisited;
   /// The edit's own accessible description, while it says the visited fault instead.
   std::optional<QString> FOwnDescription;
-  const TElement *FHighlight = nullptr; ///< Highlighted now; in the layout's tree.
+  const TElement *FHighlight = nullptr; ///< Highlighted now; in the drawn tree.
   std::optional<TTypedRange> FPartner;  ///< Boxed in the edit now.
   bool FPaintingEdit = false;
 };

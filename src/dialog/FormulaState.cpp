@@ -91,13 +91,28 @@ static void PlaceFaults(TFormulaState &State, const std::vector<TFault> &Faults)
   State.Placed.insert(After, Capacity);
 }
 
+// The completed text's own unknown name or wrong call, at its place in the typed text.
+static void SetCompletedName(TFormulaState &State) {
+  TExprParser Completed;
+  TranslateCompletion(Completed, *State.Completion);
+  State.CompletedStatus = Completed.Status;
+  const std::vector<TFault> NameFaults = NameFaultsOf(Completed);
+  if (const TFault *Named = FirstFaultOf(Completed.Status, NameFaults))
+    State.CompletedName = {TypedPosOf(*State.Completion, Named->Span.First),
+                           TypedPosOf(*State.Completion, Named->Span.Last + 1) - 1};
+  Completed.Done();
+}
+
 std::unique_ptr<const TFormulaState> MakeFormulaState(const QString &Typed, int32_t Capacity) {
   auto State = std::make_unique<TFormulaState>();
   State->Typed = Typed;
   State->Bytes = ToCodePage(Typed);
   TranslateFormula(State->Parser, State->Bytes);
-  if (!State->Parser.IsFatal())
+  State->Completion = CompleteText(State->Bytes, State->Parser);
+  if (!State->Parser.IsFatal() || State->Completion)
     State->Tokens = TTokenMap(State->Parser);
+  if (State->Completion)
+    SetCompletedName(*State);
   const auto Takes = static_cast<size_t>(std::max(Capacity, 0));
   State->TooLong = State->Bytes.size() > Takes;
   const std::vector<TFault> Faults = FaultsOf(State->Parser, State->Bytes);

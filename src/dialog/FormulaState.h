@@ -7,6 +7,7 @@
 #include "language/FaultHelp.h"
 #include "language/ITParser.h"
 #include "language/MarkerOffset.h"
+#include "language/TextCompletion.h"
 #include "language/TextSpan.h"
 #include "language/TokenMap.h"
 #include "language/Translation.h"
@@ -64,7 +65,18 @@ struct TFormulaState {
   std::string Bytes; ///< Typed in Windows-1251, converted once: what was translated.
   /// The translation of Bytes (TranslateFormula): status, position, tokens and postfix.
   TExprParser Parser;
-  TTokenMap Tokens;     ///< Its tokens; none while the status is fatal.
+  /// Its tokens; with a completion, those typed before the fault; none for any other fatal
+  /// status.
+  TTokenMap Tokens;
+  /// While the translation ends unfinished ('Expected: ")"' or 'Expected: operand'): the text
+  /// completed for drawing (language/TextCompletion.h), whose tree the form draws instead of
+  /// the kept one; none otherwise. OK, the status line, the hint and the faults never read it.
+  std::optional<TTextCompletion> Completion;
+  /// With a completion: the status of the completed text's translation, 6 or 14 for an unknown
+  /// name or a wrong call in what is typed, and where that name stands in the normalised text
+  /// (FirstFaultOf, as for Faults): the completed drawing's red element.
+  int32_t CompletedStatus = stOk;
+  TTextSpan CompletedName;
   bool TooLong = false; ///< Bytes is longer than the caller takes: OK cannot take it back.
   /// The fault the status line tells of: empty when there is none, else one.
   std::vector<TFormulaFault> Faults;

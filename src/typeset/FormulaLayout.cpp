@@ -26,15 +26,13 @@ void TFormulaLayout::Build(const TExprParser &Parser) {
 }
 
 void TFormulaLayout::Build(const TExprParser &Parser, const TTokenMap &Tokens) {
-  FRoot->Reset();
-  FAddedClosings.clear();
+  Clear();
   if (!Parser.IsFatal())
     Parser.BuildTree(FRoot.get(), Tokens);
 }
 
 void TFormulaLayout::Build(std::span<const TPostfixItem> Items) {
-  FRoot->Reset();
-  FAddedClosings.clear();
+  Clear();
   BuildElementTree(FRoot.get(), Items);
 }
 
@@ -47,6 +45,11 @@ void TFormulaLayout::Build(const TTextCompletion &Completion) {
   Parser.Done();
   FAddedClosings = AddedClosingsOf(*FRoot, Completion);
   SpansToTyped(*FRoot, Completion);
+}
+
+void TFormulaLayout::Clear() {
+  FRoot->Reset();
+  FAddedClosings.clear();
 }
 
 void TFormulaLayout::PlaceAtMargin(int32_t Margin) { FRoot->MoveBy(Margin, Margin); }

@@ -104,16 +104,17 @@ TEST_F(FmlFormTest, EditingRunsThePipeline) {
     const char *Typed;
     const char *Message;
     bool OkEnabled;
-    bool TreeKept; ///< A fatal status keeps the previous tree and paint box.
+    bool TreeKept;  ///< A fatal status keeps the previous tree (and, drawn, its paint box).
+    bool Completed; ///< The unfinished text is drawn completed, the tree kept for Copy.
   };
   const Case Cases[] = {
-      {"x", "+1", "", true, false},
-      {"x", "+", "Expected: operand", false, true},
-      {"sin(x", "", "Expected: \")\"", false, true},
-      {"x", "^", "Illegal symbol", false, true},
-      {"x+", "foo", "Unknown identifier", false, false},
-      {"sin(x", ",x)", "Wrong number of arguments", false, false},
-      {"x+", "x", "", true, false},
+      {"x", "+1", "", true, false, false},
+      {"x", "+", "Expected: operand", false, true, true},
+      {"sin(x", "", "Expected: \")\"", false, true, true},
+      {"x", "^", "Illegal symbol", false, true, false},
+      {"x+", "foo", "Unknown identifier", false, false, false},
+      {"sin(x", ",x)", "Wrong number of arguments", false, false, false},
+      {"x+", "x", "", true, false, false},
   };
   for (const Case &Row : Cases) {
     SCOPED_TRACE(std::string(Row.Start) + Row.Typed);
@@ -127,7 +128,11 @@ TEST_F(FmlFormTest, EditingRunsThePipeline) {
     if (Row.TreeKept) {
       ASSERT_EQ(Form->Root().Count, 1);
       EXPECT_EQ(Form->Root().Child(0), Before);
-      EXPECT_EQ(PaintBox()->size(), BoxBefore);
+      EXPECT_EQ(&Form->DrawnRoot() != &Form->Root(), Row.Completed);
+      EXPECT_EQ(Form->DrawnRoot().Count, 1);
+      if (!Row.Completed) { // the completed drawing is the box's measure
+        EXPECT_EQ(PaintBox()->size(), BoxBefore);
+      }
     } else {
       EXPECT_EQ(Form->Root().Count, 1) << "drawn, statuses 6 and 14 included";
       EXPECT_NE(PaintBox()->size(), BoxBefore);

@@ -70,15 +70,20 @@ TEST_F(FormAccessibilityTest, DrawingAndStatusLineFollowEveryRun) {
   };
   const QString Drawn = QStringLiteral("Рисунок формулы");
   const QString Stale = QStringLiteral("Рисунок формулы до ошибки в тексте");
+  const QString Unfinished =
+      QStringLiteral("Рисунок незаконченной формулы: недостающее дополнено пропусками и скобками");
   const QString NoMessage = QStringLiteral("Сообщений нет");
   const Case Cases[] = {
       {"", "", QStringLiteral("Рисунок пуст"), Drawn, NoMessage, QString()},
       {"sqrt(x)", "/2", QStringLiteral("квадратный корень из икс, делённый на 2"), Drawn, NoMessage,
        QString()},
       // A fatal status keeps the drawing, which now shows an earlier text.
-      {"x", "+", QStringLiteral("икс"), Stale, QStringLiteral("Expected: operand"),
-       QStringLiteral("ошибка после символа 2: x+")},
-      {"sin(x", "", QStringLiteral("Рисунок пуст"), Drawn, QStringLiteral("Expected: \")\""),
+      {"x", ")", QStringLiteral("икс"), Stale, QStringLiteral("Expected: \"(\""),
+       QStringLiteral("ошибка после символа 2: x)")},
+      // An unfinished text is drawn completed, what it misses spoken as such.
+      {"x", "+", QStringLiteral("икс плюс пропуск"), Unfinished,
+       QStringLiteral("Expected: operand"), QStringLiteral("ошибка после символа 2: x+")},
+      {"sin(x", "", QStringLiteral("синус от икс"), Unfinished, QStringLiteral("Expected: \")\""),
        QStringLiteral("ошибка после символа 5: sin(x")},
       // Statuses 6 and 14 draw the formula.
       {"", "y+1", QStringLiteral("игрек плюс 1"), Drawn, QStringLiteral("Unknown identifier"),

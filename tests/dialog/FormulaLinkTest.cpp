@@ -265,11 +265,31 @@ TEST_F(FormulaLinkTest, TheKeptPictureIsGreyWhileTheStatusIsFatal) {
   const QRect Formula = BoxOf(At(Form->Root(), ""));
   EXPECT_GT(Count(Picture(), Formula, IsDark), 0);
   QTest::keyClick(Edit(), Qt::Key_End);
-  QTest::keyClick(Edit(), '+');
+  QTest::keyClick(Edit(), ')');
   EXPECT_EQ(Count(Picture(), Formula, IsDark), 0);
   EXPECT_GT(Count(Picture(), Formula, IsGrey), 0);
+  QTest::keyClick(Edit(), Qt::Key_Backspace);
   QTest::keyClick(Edit(), '2');
   EXPECT_GT(Count(Picture(), BoxOf(At(Form->Root(), "")), IsDark), 0);
+}
+
+// 1+foo* is drawn as 1 + foo · □, in the ink: the placeholder's box grey, the unknown name red,
+// the caret's element highlighted; a click on the box puts the caret where it would be typed.
+TEST_F(FormulaLinkTest, AnUnfinishedTextIsDrawnCompleted) {
+  Open(QStringLiteral("1+foo*"));
+  EXPECT_EQ(Form->Root().Count, 0) << "no complete formula yet";
+  const TElement &Drawn = Form->DrawnRoot();
+  ASSERT_EQ(Drawn.Count, 1);
+  const TElement &Box = At(Drawn, "220");
+  const QImage Image = Picture();
+  EXPECT_GT(Count(Image, BoxOf(Box), IsGrey), 0);
+  EXPECT_EQ(Count(Image, BoxOf(Box), IsDark), 0);
+  EXPECT_GT(Count(Image, InsideOf(At(Drawn, "0")), IsDark), 0);
+  EXPECT_GT(Count(Image, InsideOf(At(Drawn, "200")), IsRed), 0);
+  Edit()->setCursorPosition(1);
+  EXPECT_GT(Count(Picture(), BoxOf(At(Drawn, "0")), IsBluish), 0);
+  QTest::mouseClick(PaintBox(), Qt::LeftButton, {}, QPoint(Box.X + Box.Width / 2, Box.Y + 2));
+  EXPECT_EQ(Edit()->cursorPosition(), 6);
 }
 
 // The highlight box lies behind the element; a parenthesis beside the caret boxes its partner

@@ -46,7 +46,8 @@ TEST(FormulaStateTest, OneTranslationWithItsFaultAndItsMarks) {
     EXPECT_EQ(State->Bytes.size(), static_cast<size_t>(Row.Typed.size()));
     EXPECT_EQ(State->Status(), Row.Status);
     EXPECT_EQ(State->Fatal(), Row.Fatal);
-    EXPECT_EQ(State->Tokens.Count() == 0, Row.Fatal); // the end token, too, is a token
+    // The end token, too, is a token; an unfinished text keeps those typed before its fault.
+    EXPECT_EQ(State->Tokens.Count() == 0, Row.Fatal && !State->Completion);
     EXPECT_EQ(State->TooLong, Row.Status == stTooLong);
     if (Row.Status == stOk) {
       EXPECT_TRUE(State->Faults.empty());
@@ -136,4 +137,19 @@ TEST(FormulaStateTest, EveryFaultPlacedInTheTypedText) {
     }
     EXPECT_EQ(Placed, Row.Placed);
   }
+}
+
+// An unfinished text has its completion for the drawing, with the completed text's own unknown
+// name at its place in the typed text; any other text has none.
+TEST(FormulaStateCompletionTest, UnfinishedTextsAreCompletedForTheDrawing) {
+  const TNameTablesScope Tables("", "X");
+  const auto Unfinished = MakeFormulaState(QStringLiteral("1+*foo"), 255);
+  ASSERT_TRUE(Unfinished->Completion.has_value());
+  EXPECT_EQ(Unfinished->Completion->Text, "1+?*FOO");
+  EXPECT_EQ(Unfinished->Status(), stExpectedOperand) << "the status line's, as ever";
+  EXPECT_EQ(Unfinished->CompletedStatus, stUnknownName);
+  EXPECT_EQ(Unfinished->CompletedName, (TTextSpan{4, 6})) << "FOO in the typed text";
+  EXPECT_EQ(Unfinished->Translation().Status, stExpectedOperand) << "OK's, as ever";
+  for (const QString &Text : {QStringLiteral("x)"), QStringLiteral("x+1"), QString()})
+    EXPECT_FALSE(MakeFormulaState(Text, 255)->Completion.has_value()) << Text.toStdString();
 }

@@ -84,10 +84,15 @@ TEST_F(NoticeTest, CopyWhileTheDrawingIsOfAnEarlierTextSaysWhichFormula) {
   CopyItem()->trigger();
   EXPECT_EQ(Notice(), nullptr) << "the drawing is the edit's text";
   QTest::keyClick(Edit(), Qt::Key_End);
-  QTest::keyClick(Edit(), '+'); // fatal: the drawing stays that of "sin(x)"
+  QTest::keyClick(Edit(), '+'); // unfinished: drawn completed, the copy still of "sin(x)"
   CopyItem()->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("sin(x)"));
   ASSERT_NE(Notice(), nullptr);
   EXPECT_TRUE(Notice()->isVisible());
+  EXPECT_TRUE(Notice()->text().startsWith(QStringLiteral("Формула не закончена")));
   EXPECT_TRUE(Notice()->text().endsWith(QStringLiteral("sin(x)")));
+  QTest::keyClick(Edit(), ')'); // fatal: the drawing stays that of "sin(x)"
+  CopyItem()->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("sin(x)"));
+  EXPECT_EQ(Notice()->text(), QStringLiteral("Скопирована формула до ошибки: sin(x)"));
 }

@@ -135,7 +135,7 @@ def main():
     xdotool("key", "--window", window, "End")
 
     # "+" leaves the formula incomplete: the status line says so and points at the place, and
-    # the drawing keeps the formula it shows.
+    # the drawing shows it completed, the missing operand said as «пропуск».
     xdotool("type", "--delay", "40", "+")
     status = wait_for("the status line's message", lambda: next(
         (n for n in by_role(dialog, pyatspi.ROLE_LABEL)
@@ -145,8 +145,9 @@ def main():
     expected = "ошибка после символа %d: %s+" % (len(FORMULA) + 1, FORMULA)
     if status.description != expected:
         fail("the status line's description is %r" % status.description)
-    if drawing.name != spoken:
-        fail("the drawing changed while the formula is incomplete: %r" % drawing.name)
+    wait_for("the completed drawing's name", lambda: drawing.name == spoken + ", плюс пропуск")
+    if not drawing.description.startswith("Рисунок незаконченной формулы"):
+        fail("the drawing of the incomplete formula is described as %r" % drawing.description)
 
     dump(app, prefix + "-incomplete.txt")
 

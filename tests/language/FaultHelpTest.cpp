@@ -1,5 +1,6 @@
 // Tests of the help for unknown names and wrong argument counts.
 #include "language/FaultHelp.h"
+#include "language/TextCompletion.h"
 
 #include "TranslatorFixture.h"
 #include "language/FuncOper.h"
@@ -46,4 +47,15 @@ TEST(FaultHelpTest, NamesTheFaultOfStatus6And14) {
     EXPECT_EQ(Help.Suggestions, Row.Suggestions);
     EXPECT_EQ(Help.ExpectedArgs, Row.ExpectedArgs);
   }
+}
+
+// In a text completed for drawing the unknown name is one the user typed, not a placeholder.
+TEST(FaultHelpTest, APlaceholderIsNoUnknownName) {
+  const TNameTablesScope Tables("", "X");
+  TExprParser Parser;
+  TranslateFormula(Parser, "1+*foo");
+  TExprParser Completed;
+  TranslateCompletion(Completed, CompleteText("1+*foo", Parser).value());
+  ASSERT_EQ(Completed.Status, stUnknownName);
+  EXPECT_EQ(FaultHelpOf(Completed).Name, "FOO");
 }

@@ -39,8 +39,9 @@ class TQtCanvas;
 class TSystemMenu;
 struct TFormulaState;
 
-/// The formula form. Its layout FLayout owns the element tree of the formula drawn (the
-/// layout's FRoot).
+/// The formula form. Its layout FLayout owns the element tree of the last formula built (the
+/// layout's FRoot); while the text is unfinished, FPreview holds the tree of its completion,
+/// which is drawn instead.
 class TFmlForm : public QDialog {
   Q_OBJECT
 
@@ -65,8 +66,10 @@ public:
   /// readers; a newer notice replaces an older one.
   void ShowNotice(const QString &Text);
 
-  /// The root of the tree drawn last.
+  /// The root of the tree built last, which Copy copies.
   [[nodiscard]] const TElement &Root() const { return FLayout.Root(); }
+  /// The root of the tree drawn: the completed text's while the text is unfinished, else Root.
+  [[nodiscard]] const TElement &DrawnRoot() const { return Drawn().Root(); }
   /// The appended system-menu items.
   [[nodiscard]] TSystemMenu &SystemMenu() const { return *FSystemMenu; }
 
@@ -111,6 +114,10 @@ private:
   void SetStatusHint();
   /// Lets typing lengthen the text up to the capacity, or to the length it has, if more.
   void FitEditLimit();
+  /// The layout drawn: FPreview while it holds a tree, else FLayout.
+  [[nodiscard]] const TFormulaLayout &Drawn() const;
+  /// The paint box sized to \p Layout's tree (at least 40 by 40) and repainted.
+  void FitPaintBox(const TFormulaLayout &Layout);
 
   std::unique_ptr<Ui::FmlForm> FUi;
   std::unique_ptr<TQtCanvas> FCanvas; ///< The paint box's canvas, kept between paints.
@@ -124,7 +131,9 @@ private:
   std::unique_ptr<const TFormulaState> FState;
   bool FEdited = false;   ///< The user changed the text: its change is about to be reported.
   TFormulaLayout FLayout; ///< The formula's tree (its FRoot), on FCanvas.
-  TExtent FExtent;        ///< FLayout's extent, measured once per build.
+  /// The tree of the unfinished text completed for drawing, on FCanvas; empty otherwise.
+  TFormulaLayout FPreview;
+  TExtent FExtent; ///< The drawn layout's extent, measured once per build.
   /// The edit and the drawing pointing at each other; gone before the layout it reads.
   std::unique_ptr<TFormulaLink> FLink;
   bool FFirstPaint = true;

@@ -56,6 +56,8 @@ public:
   /// The elements of the tree whose closing parenthesis stands for one the completion added;
   /// empty after every other build. Valid until the next build.
   [[nodiscard]] std::span<const TElement *const> AddedClosings() const { return FAddedClosings; }
+  /// Clears the root as Build does, leaving no tree.
+  void Clear();
   /// Moves the whole tree by \p Margin to the right and down.
   void PlaceAtMargin(int32_t Margin = FormulaMargin);
   /// The tree's extent (GetExtent), with no minimum.
