@@ -24,6 +24,17 @@ char16_t UnicodeOf1251(uint8_t Byte) {
   return Byte < 0x80 ? char16_t(Byte) : HighHalf[Byte - 0x80];
 }
 
+char Byte1251Of(char16_t Code, char Unmapped) {
+  if (Code < 0x80)
+    return static_cast<char>(Code);
+  if (Code >= 0x0410 && Code <= 0x044F) // the Cyrillic letters, in one block
+    return static_cast<char>(0xC0 + (Code - 0x0410));
+  for (int Byte = 0x80; Byte <= 0xFF; ++Byte)
+    if (HighHalf[static_cast<size_t>(Byte - 0x80)] == Code)
+      return static_cast<char>(Byte);
+  return Unmapped;
+}
+
 void AppendUtf8(std::string &Out, char16_t Code) {
   if (Code < 0x80) {
     Out.push_back(static_cast<char>(Code));

@@ -7,22 +7,11 @@
 
 namespace zelmora {
 
-static char ByteOf(char16_t Unit) {
-  if (Unit < 0x80)
-    return static_cast<char>(Unit);
-  if (Unit >= 0x0410 && Unit <= 0x044F) // the Cyrillic letters, in one block
-    return static_cast<char>(0xC0 + (Unit - 0x0410));
-  for (int Byte = 0x80; Byte <= 0xFF; ++Byte)
-    if (UnicodeOf1251(static_cast<uint8_t>(Byte)) == Unit)
-      return static_cast<char>(Byte);
-  return UnmappedByte;
-}
-
 std::string ToCodePage(const QString &Text) {
   std::string Bytes;
   Bytes.reserve(static_cast<size_t>(Text.size()));
   for (QChar C : Text)
-    Bytes.push_back(ByteOf(C.unicode()));
+    Bytes.push_back(Byte1251Of(C.unicode(), UnmappedByte));
   return Bytes;
 }
 

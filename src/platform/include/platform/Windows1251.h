@@ -13,6 +13,9 @@ namespace zelmora {
 /// The character of \p Byte; bytes below 0x80 are ASCII, 0x98 (unassigned) gives U+0098.
 [[nodiscard]] char16_t UnicodeOf1251(uint8_t Byte);
 
+/// The byte of \p Code in the code page; \p Unmapped for a character outside it. Any thread.
+[[nodiscard]] char Byte1251Of(char16_t Code, char Unmapped);
+
 /// Appends the UTF-8 form of \p Code (a character of the Basic Multilingual Plane) to \p Out.
 void AppendUtf8(std::string &Out, char16_t Code);
 
