@@ -140,6 +140,7 @@ void TCompletion::Open() {
 
 void TCompletion::Close() {
   FExplicit = false;
+  FChosen = false;
   FList->hide();
 }
 
@@ -187,7 +188,17 @@ void TCompletion::Fill() {
   }
   FList->setColumnWidth(0, NameWidth + 2 * CellMargin);
   FList->setColumnWidth(1, KindWidth + 2 * CellMargin);
-  Choose(0);
+  FChosen = false;
+  Choose(WholeWordRow());
+}
+
+// Inside a word ("sqr|t"), the row of the whole word, as Accept replaces the whole word.
+int TCompletion::WholeWordRow() const {
+  const QString Word = Text().mid(FStart, FLength);
+  for (size_t I = 0; I < FRows.size(); ++I)
+    if (Word.compare(QString::fromLatin1(FRows[I].Name), Qt::CaseInsensitive) == 0)
+      return static_cast<int>(I);
+  return 0;
 }
 
 // Above the edit, from the caret on, inside the form.
@@ -210,6 +221,11 @@ void TCompletion::Place() {
 void TCompletion::Choose(int Row) {
   if (Row >= 0 && Row < FList->topLevelItemCount())
     FList->setCurrentItem(FList->topLevelItem(Row));
+}
+
+void TCompletion::Move(int Row) {
+  Choose(Row);
+  FChosen = true;
 }
 
 // The typed name's case is kept: "sq" becomes "sqrt", "SQ" "SQRT"; with nothing typed, the
@@ -267,19 +283,23 @@ bool TCompletion::HandleKey(QKeyEvent *Key) {
   const int Last = static_cast<int>(FRows.size()) - 1;
   switch (Key->key()) {
   case Qt::Key_Up:
-    Choose(std::max(CurrentRow() - 1, 0));
+    Move(std::max(CurrentRow() - 1, 0));
     return true;
   case Qt::Key_Down:
-    Choose(std::min(CurrentRow() + 1, Last));
+    Move(std::min(CurrentRow() + 1, Last));
     return true;
   case Qt::Key_PageUp:
-    Choose(std::max(CurrentRow() - VisibleRows, 0));
+    Move(std::max(CurrentRow() - VisibleRows, 0));
     return true;
   case Qt::Key_PageDown:
-    Choose(std::min(CurrentRow() + VisibleRows, Last));
+    Move(std::min(CurrentRow() + VisibleRows, Last));
     return true;
   case Qt::Key_Return:
   case Qt::Key_Enter:
+    if (!FExplicit && !FChosen)
+      return false; // the default button's
+    Accept();
+    return true;
   case Qt::Key_Tab:
     Accept();
     return true;

@@ -3,7 +3,9 @@
 //
 // The list never takes the focus: keys reach the edit, and while the list is open the edit's
 // route (the form's) hands it Up, Down, Page Up, Page Down, Enter, Tab and Esc first. Ctrl+Space
-// opens it. The name at the caret is read from the form's TFormulaState, not from the edit.
+// opens it. A list that opened by itself takes Tab, and Enter only once the user chose in it,
+// so that Enter after a name others begin with still presses OK. The name at the caret is read from
+// the form's TFormulaState, not from the edit.
 #ifndef ZELMORA_DIALOG_COMPLETION_H
 #define ZELMORA_DIALOG_COMPLETION_H
 
@@ -70,7 +72,11 @@ private:
   void Fill();
   void Place();
   void Choose(int Row);
+  /// The user's choice of \p Row, with a key: from then on Enter is the list's.
+  void Move(int Row);
   bool HandleKey(QKeyEvent *Key);
+  /// The row of the name that the whole word at the caret spells; 0 when none does.
+  [[nodiscard]] int WholeWordRow() const;
 
   /// The edit's text now.
   [[nodiscard]] const QString &Text() const;
@@ -86,6 +92,7 @@ private:
   QString FPrefix;         ///< Its characters before the caret.
   bool FAtEnd = false;     ///< No name character follows the caret.
   bool FExplicit = false;  ///< Opened by Ctrl+Space: stays open on a whole name, or none.
+  bool FChosen = false;    ///< The user moved in the rows since they were filled.
   bool FAccepting = false; ///< The accepted name is going in; the edit's signals are its own.
 };
 

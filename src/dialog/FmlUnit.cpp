@@ -343,6 +343,12 @@ bool TFmlForm::FilterKeyPress(QObject *Watched, QKeyEvent *Event) {
       (Event->modifiers() == Qt::NoModifier || Event->modifiers() == Qt::ShiftModifier) &&
       FLink->GoToFault(Event->modifiers() == Qt::NoModifier))
     return true;
+  // Redo is Ctrl+Shift+Z in the edit on every platform; Ctrl+Y too, as people know it.
+  if (Watched == FUi->FormulaEdit && Event->key() == Qt::Key_Y &&
+      Event->modifiers() == Qt::ControlModifier) {
+    FUi->FormulaEdit->redo();
+    return true;
+  }
   if (Watched == FUi->FormulaEdit && !Event->text().isEmpty()) {
     QChar Char = Event->text().contains(QChar(Bar)) ? QChar(Bar) : Event->text().front();
     FormulaEditKeyPress(Char);

@@ -169,6 +169,69 @@ TEST_F(CompletionTest, EnterPressesOkWhileTheListIsClosed) {
   EXPECT_EQ(Form->result(), QDialog::Accepted);
 }
 
+// A list that opened by itself takes Enter only once the user chose in it, or asked for it.
+TEST_F(CompletionTest, EnterIsTheListsOnlyOnceTheUserChoseInIt) {
+  RegisterVariables("X1 X2"); // with the fixture's X: "x" is whole, but not alone
+  const struct {
+    const char *Why;
+    QString Text;
+    int Caret;
+    QString Typed;
+    std::vector<Qt::Key> Keys;
+    bool Accepted;
+    QString Result;
+  } Cases[] = {
+      {"valid, the list by itself",
+       u"2*(x)"_qs,
+       2,
+       u"sqr"_qs,
+       {Qt::Key_Return},
+       true,
+       u"2*sqr(x)"_qs},
+      {"a variable others begin with", QString(), 0, u"x"_qs, {Qt::Key_Return}, true, u"x"_qs},
+      {"moved down", QString(), 0, u"x"_qs, {Qt::Key_Down, Qt::Key_Return}, false, u"x1"_qs},
+      {"moved down and back",
+       QString(),
+       0,
+       u"x"_qs,
+       {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return},
+       false,
+       u"x"_qs},
+      {"Tab takes it", u"2*(x)"_qs, 2, u"sq"_qs, {Qt::Key_Tab}, false, u"2*sqr(x)"_qs},
+      {"invalid: OK is disabled", u"2*"_qs, 2, u"sq"_qs, {Qt::Key_Return}, false, u"2*sq"_qs},
+  };
+  for (const auto &Row : Cases) {
+    SCOPED_TRACE(Row.Why);
+    Open(Row.Text);
+    Edit()->setCursorPosition(Row.Caret);
+    Type(Row.Typed);
+    ASSERT_TRUE(List()->isVisible());
+    for (Qt::Key Key : Row.Keys)
+      QTest::keyClick(Edit(), Key);
+    EXPECT_EQ(Form->isVisible(), !Row.Accepted);
+    EXPECT_EQ(Form->result(), Row.Accepted ? QDialog::Accepted : QDialog::Rejected);
+    EXPECT_EQ(Edit()->text(), Row.Result);
+    Form->setResult(QDialog::Rejected);
+  }
+}
+
+// Ctrl+Space inside a word chooses the whole word's row, and the whole word is replaced.
+TEST_F(CompletionTest, CtrlSpaceInsideAWordChoosesTheWholeWord) {
+  Open(u"sqrt(x)"_qs);
+  Edit()->setCursorPosition(3);
+  CtrlSpace();
+  ASSERT_EQ(Shown(), (TNames{u"sqr(·)"_qs, u"sqrt(·)"_qs}));
+  EXPECT_EQ(List()->currentItem()->text(0), u"sqrt(·)"_qs);
+  QTest::keyClick(Edit(), Qt::Key_Return);
+  EXPECT_EQ(Edit()->text(), u"sqrt(x)"_qs);
+  EXPECT_EQ(Edit()->cursorPosition(), 5);
+  Edit()->setCursorPosition(3);
+  CtrlSpace();
+  QTest::keyClick(Edit(), Qt::Key_Up);
+  QTest::keyClick(Edit(), Qt::Key_Return);
+  EXPECT_EQ(Edit()->text(), u"sqr(x)"_qs) << "the chosen name, in place of the whole word";
+}
+
 TEST_F(CompletionTest, CaretMovesNarrowOrCloseAndNeverOpen) {
   Open(QString());
   Type(u"sqr"_qs);

@@ -71,6 +71,21 @@ TEST_F(EditHelpTest, PasteReplacesTheSelectionAndCanBeUndone) {
   EXPECT_EQ(Edit()->text(), u"sin(x)"_qs);
 }
 
+TEST_F(EditHelpTest, CtrlYAndCtrlShiftZBothRedo) {
+  const QKeyCombination Redos[] = {Qt::ControlModifier | Qt::Key_Y,
+                                   Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z};
+  Open(u"sin(x)"_qs);
+  QApplication::clipboard()->setText(u"cos(x)"_qs);
+  QTest::keyClick(Edit(), Qt::Key_V, Qt::ControlModifier);
+  for (const QKeyCombination Redo : Redos) {
+    SCOPED_TRACE(QKeySequence(Redo).toString().toStdString());
+    QTest::keyClick(Edit(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(Edit()->text(), u"sin(x)"_qs);
+    QTest::keyClick(Edit(), Redo.key(), Redo.keyboardModifiers());
+    EXPECT_EQ(Edit()->text(), u"cos(x)"_qs);
+  }
+}
+
 TEST_F(EditHelpTest, ContextMenuPasteAndDropAreCleanedToo) {
   Open(u"x"_qs);
   Edit()->end(false);
