@@ -7,6 +7,7 @@
 #include "FormulaCopy.h"
 #include "FormulaLink.h"
 #include "FormulaState.h"
+#include "LengthGuard.h"
 #include "Notice.h"
 #include "PasteFilter.h"
 #include "ui_FmlUnit.h"
@@ -64,7 +65,8 @@ TFmlForm::TFmlForm(QWidget *Owner)
   FillBackgrounds();
   DescribeFormControls(*FUi);
   FBarGuard = new TBarGuard(FUi->FormulaEdit);
-  FUi->FormulaEdit->setValidator(FBarGuard);
+  FLengthGuard = new TLengthGuard(FUi->FormulaEdit, *FBarGuard);
+  FUi->FormulaEdit->setValidator(FLengthGuard);
   FState = MakeFormulaState(QString(), FCapacity); // the empty edit's, until its first change
   // Key preview: the form sees every child's events first; the edit's go through one route.
   for (QWidget *Child : findChildren<QWidget *>())
@@ -104,7 +106,7 @@ void TFmlForm::FillBackgrounds() {
 
 void TFmlForm::AddEditHelp() {
   QLineEdit *Edit = FUi->FormulaEdit;
-  FPaste = new TPasteFilter(Edit, [this](const QString &Text) { ShowNotice(Text); });
+  FPaste = new TPasteFilter(Edit, *FLengthGuard, [this](const QString &Text) { ShowNotice(Text); });
   FCompletion = new TCompletion(Edit, this, FUi->FormulaPaintBox->font().family(), FState);
   Edit->setPlaceholderText(QStringLiteral("Введите формулу, например sin(x)/2"));
   setMinimumSize(MinimumFormSize);
@@ -124,6 +126,7 @@ void TFmlForm::ShowNotice(const QString &Text) {
 void TFmlForm::SetFormula(std::string_view Text, int32_t MaxLen) {
   const QString Formula = FromCodePage(Text.substr(0, MaxTextLength));
   FBarGuard->Accepted(Formula);
+  FLengthGuard->Accepted(Formula);
   FCapacity = std::clamp<int32_t>(MaxLen, 0, MaxTextLength);
   // Cut to the capacity, a caller's text would change its meaning without a word: it is shown
   // whole, and the pipeline keeps OK disabled while it does not fit.
@@ -227,6 +230,7 @@ void TFmlForm::EditTextChanged() {
     ShowException(this, Error);
   }
   FBarGuard->Accepted(FState->Typed);
+  FLengthGuard->Accepted(FState->Typed);
   FitEditLimit();
   FCompletion->Changed(Edited);
 }

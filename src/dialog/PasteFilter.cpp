@@ -2,6 +2,7 @@
 #include "PasteFilter.h"
 
 #include "BarRule.h"
+#include "LengthGuard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +12,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <utility>
 
 namespace zelmora {
@@ -30,15 +32,35 @@ TPastedText CleanPastedText(QString Text) {
   return {Text, Bars};
 }
 
-TPasteFilter::TPasteFilter(QLineEdit *Edit, std::function<void(const QString &)> Notify)
-    : QObject(Edit), FEdit(Edit), FNotify(std::move(Notify)) {}
+TPasteFilter::TPasteFilter(QLineEdit *Edit, const TLengthGuard &Guard,
+                           std::function<void(const QString &)> Notify)
+    : QObject(Edit), FEdit(Edit), FGuard(Guard), FNotify(std::move(Notify)) {}
+
+// How much of \p Piece fits in place of the edit's selection, by the edit's limit and by
+// \p Guard's rule; never half of a surrogate pair.
+static qsizetype RoomFor(const QLineEdit &Edit, const TLengthGuard &Guard, const QString &Piece) {
+  const QString Text = Edit.text();
+  const qsizetype Start = Edit.hasSelectedText() ? Edit.selectionStart() : Edit.cursorPosition();
+  const qsizetype Selected = Edit.selectedText().size();
+  qsizetype Room =
+      std::clamp<qsizetype>(Edit.maxLength() - (Text.size() - Selected), 0, Piece.size());
+  const auto Fits = [&](qsizetype Length) {
+    return Guard.Fits(QString(Text).replace(Start, Selected, Piece.left(Length)));
+  };
+  while (Room > 0 && (!Fits(Room) || Piece[Room - 1].isHighSurrogate()))
+    --Room;
+  return Room;
+}
 
 void TPasteFilter::Insert(const QString &Text) {
   const TPastedText Pasted = CleanPastedText(Text);
   if (Pasted.Bars)
     PastedBarsTakenOut(FNotify);
-  if (!Pasted.Text.isEmpty() || FEdit->hasSelectedText())
-    FEdit->insert(Pasted.Text); // the edit cuts it to its length limit
+  const qsizetype Room = RoomFor(*FEdit, FGuard, Pasted.Text);
+  if (Room < Pasted.Text.size() && FNotify)
+    FNotify(QStringLiteral("Формула не может быть длиннее: вставлено только начало текста"));
+  if (Room > 0 || FEdit->hasSelectedText())
+    FEdit->insert(Pasted.Text.left(Room));
 }
 
 bool TPasteFilter::EditEvent(QEvent *Event) {

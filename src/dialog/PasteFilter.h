@@ -2,8 +2,8 @@
 //
 // A text copied from elsewhere often ends in a line break or holds tabs, which no formula
 // holds; and a "|" is taken out as BarRule.h says. The filter cleans what a paste key, the
-// context menu's paste, a middle click or a drop brings in, before the edit's length limit
-// applies.
+// context menu's paste, a middle click or a drop brings in, and cuts it to what the edit's
+// limit and the length rule (LengthGuard.h) leave room for, saying so in a notice.
 #ifndef ZELMORA_DIALOG_PASTEFILTER_H
 #define ZELMORA_DIALOG_PASTEFILTER_H
 
@@ -15,6 +15,8 @@
 class QLineEdit;
 
 namespace zelmora {
+
+class TLengthGuard;
 
 /// A pasted text made one line.
 struct TPastedText {
@@ -31,12 +33,14 @@ class TPasteFilter : public QObject {
   Q_OBJECT
 
 public:
-  /// Cleans what is pasted into \p Edit; \p Notify shows the notice of a paste that lost
-  /// characters.
-  TPasteFilter(QLineEdit *Edit, std::function<void(const QString &)> Notify);
+  /// Cleans what is pasted into \p Edit, whose length rule is \p Guard (it outlives the
+  /// filter); \p Notify shows the notice of a paste that lost characters.
+  TPasteFilter(QLineEdit *Edit, const TLengthGuard &Guard,
+               std::function<void(const QString &)> Notify);
 
   /// Inserts CleanPastedText(\p Text) at the caret in place of the selection, cut to what the
-  /// length limit leaves room for; a "|" taken out beeps and tells why (PastedBarsTakenOut).
+  /// length limit and rule leave room for, which a notice tells; a "|" taken out beeps and
+  /// tells why (PastedBarsTakenOut).
   void Insert(const QString &Text);
   /// One event of the edit, from the form's routing of the edit's events: a paste key, a
   /// middle click or a drop is done here and gives true (the edit does not see it).
@@ -44,6 +48,7 @@ public:
 
 private:
   QLineEdit *FEdit;
+  const TLengthGuard &FGuard;
   std::function<void(const QString &)> FNotify;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/qt/Hints.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QMimeData>
 
@@ -32,6 +33,12 @@ protected:
     EXPECT_TRUE(Hint(Status()).isEmpty());
   }
 };
+
+/// A valid formula of 252 characters and 45 tokens: two more characters fill what the
+/// translator reads.
+QString LongFormula() {
+  return QStringLiteral("1234567890+").repeated(22) + QStringLiteral("1234567890");
+}
 
 } // namespace
 
@@ -98,6 +105,41 @@ TEST_F(CapacityTest, AtMost255CharactersOfTheCallersText) {
   const QString Blanks(299, QLatin1Char(' '));
   Open(QStringLiteral("x") + Blanks, 255);
   ExpectFits(QStringLiteral("x") + Blanks.left(254));
+}
+
+// The translator reads 254 characters: the 255th is refused, not taken and shown as a fault.
+TEST_F(CapacityTest, TheEditNeverTakesACharacterThatMakesTheTextTooLong) {
+  const QString Long = LongFormula();
+  Open(Long);
+  Edit()->end(false);
+  QTest::keyClicks(Edit(), QStringLiteral("+12"));
+  ExpectFits(Long + QStringLiteral("+1"));
+}
+
+TEST_F(CapacityTest, APasteCutToFitSaysSo) {
+  const QString Long = LongFormula();
+  const struct {
+    QString Text;
+    int Capacity;
+    QString Pasted;
+    QString Result;
+  } Cases[] = {
+      {QStringLiteral("x"), 5, QStringLiteral("+12345"), QStringLiteral("x+123")},
+      {Long, 255, QStringLiteral("+12345"), Long + QStringLiteral("+1")},
+  };
+  for (const auto &Row : Cases) {
+    SCOPED_TRACE(Row.Capacity);
+    Open(Row.Text, Row.Capacity);
+    Edit()->end(false);
+    QApplication::clipboard()->setText(Row.Pasted);
+    QTest::keyClick(Edit(), Qt::Key_V, Qt::ControlModifier);
+    ExpectFits(Row.Result);
+    auto *Notice = Form->findChild<QLabel *>(QStringLiteral("NoticeLine"));
+    ASSERT_NE(Notice, nullptr);
+    EXPECT_TRUE(Notice->isVisible());
+    EXPECT_TRUE(Notice->text().contains(QStringLiteral("длиннее")));
+    Notice->hide();
+  }
 }
 
 } // namespace zelmora

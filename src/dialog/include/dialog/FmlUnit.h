@@ -30,6 +30,7 @@ class FmlForm;
 namespace zelmora {
 
 class TBarGuard;
+class TLengthGuard;
 class TCompletion;
 class TFormulaCopy;
 class TFormulaLink;
@@ -120,13 +121,14 @@ private:
   void FitPaintBox(const TFormulaLayout &Layout);
 
   std::unique_ptr<Ui::FmlForm> FUi;
-  std::unique_ptr<TQtCanvas> FCanvas; ///< The paint box's canvas, kept between paints.
-  TSystemMenu *FSystemMenu = nullptr; ///< Owned by the form as a QObject child.
-  TBarGuard *FBarGuard = nullptr;     ///< The edit's validator, owned by the edit.
-  TFormulaCopy *FCopy = nullptr;      ///< The Copy items, owned by the form as a QObject child.
-  TCompletion *FCompletion = nullptr; ///< Owned by the edit.
-  TPasteFilter *FPaste = nullptr;     ///< Owned by the edit.
-  TNotice *FNotice = nullptr;         ///< Owned by the form; made at the first notice.
+  std::unique_ptr<TQtCanvas> FCanvas;   ///< The paint box's canvas, kept between paints.
+  TSystemMenu *FSystemMenu = nullptr;   ///< Owned by the form as a QObject child.
+  TBarGuard *FBarGuard = nullptr;       ///< The bar rule, owned by the edit.
+  TLengthGuard *FLengthGuard = nullptr; ///< The edit's validator, then FBarGuard's; the edit's.
+  TFormulaCopy *FCopy = nullptr;        ///< The Copy items, owned by the form as a QObject child.
+  TCompletion *FCompletion = nullptr;   ///< Owned by the edit.
+  TPasteFilter *FPaste = nullptr;       ///< Owned by the edit.
+  TNotice *FNotice = nullptr;           ///< Owned by the form; made at the first notice.
   /// The newest state, never nil; the link and completion read it through this field.
   std::unique_ptr<const TFormulaState> FState;
   bool FEdited = false;   ///< The user changed the text: its change is about to be reported.
