@@ -1,4 +1,4 @@
-// The vertical bar refused, taken out or let stay.
+// The vertical bar refused or let stay.
 #include "BarRule.h"
 
 #include "platform/qt/Application.h"
@@ -10,18 +10,6 @@ void RefuseBarKey(QChar &Key) {
     MessageBeep(0);
     Key = QChar(u'\0');
   }
-}
-
-bool TakeOutBars(QString &Text) {
-  const qsizetype Before = Text.size();
-  Text.remove(QChar(Bar));
-  return Text.size() != Before;
-}
-
-void PastedBarsTakenOut(const std::function<void(const QString &)> &Notify) {
-  MessageBeep(0);
-  if (Notify)
-    Notify(QStringLiteral("Символ «|» в формуле не используется: он не вставлен"));
 }
 
 QValidator::State TBarGuard::validate(QString &Input, int & /*Pos*/) const {

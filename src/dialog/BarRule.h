@@ -2,16 +2,15 @@
 //
 // A hint's short part ends at its first "|", so a "|" in the formula would cut the status
 // line's marked text short. A "|" that the user types, or that an edit slots in (the input
-// method, an undo, an insert of the completion), is refused whole with a beep; one in a pasted
-// or dropped text is taken out, with a beep and a notice. Bars of the caller's text may stay.
+// method, an undo, an insert of the completion), is refused whole with a beep; the bars of a
+// pasted or dropped text become ABS(...) or refuse the paste (PasteFilter.h). Bars of the
+// caller's text may stay.
 #ifndef ZELMORA_DIALOG_BARRULE_H
 #define ZELMORA_DIALOG_BARRULE_H
 
 #include <QChar>
 #include <QString>
 #include <QValidator>
-
-#include <functional>
 
 namespace zelmora {
 
@@ -20,12 +19,6 @@ inline constexpr char16_t Bar = u'|';
 /// FormulaEditKeyPress's rule: a "|" beeps and [in, out] \p Key becomes the null character, so
 /// that it never reaches the text; any other character passes.
 void RefuseBarKey(QChar &Key);
-
-/// Takes every "|" out of [in, out] \p Text; true when there was one.
-[[nodiscard]] bool TakeOutBars(QString &Text);
-
-/// After a paste that TakeOutBars changed: beeps and has \p Notify show why.
-void PastedBarsTakenOut(const std::function<void(const QString &)> &Notify);
 
 /// The edit's validator: refuses, with a beep, an edit that adds a "|" by any way the two above
 /// do not see. Owned by the edit.

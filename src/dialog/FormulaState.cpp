@@ -3,6 +3,7 @@
 
 #include "FaultHint.h"
 
+#include "language/CyrillicHint.h"
 #include "language/Faults.h"
 #include "platform/qt/CodePage.h"
 
@@ -40,6 +41,14 @@ static qsizetype MarkerAt(const TFormulaState &State, size_t Offset) {
   return static_cast<qsizetype>(InsideCharacter(State.Typed, Offset) ? Offset + 1 : Offset);
 }
 
+// The fault's help as the hint's line: for an illegal symbol, what a Cyrillic letter at the
+// start of \p Marked probably meant; else the names meant or the count (FaultHintLine).
+static QString HintLineOf(const TFormulaState &State, const TFormulaFault &Fault) {
+  if (Fault.Status == stIllegalSymbol && Fault.Marked)
+    return QString::fromStdString(CyrillicHint(State.Bytes, Fault.Marked->Begin));
+  return FaultHintLine(Fault.Help);
+}
+
 // The status line's fault: the capacity's, after the last character that fits, or the
 // translator's at its ErrorPos, with the help for statuses 6 and 14.
 static TFormulaFault FirstFault(const TFormulaState &State, size_t Capacity,
@@ -63,7 +72,7 @@ static TFormulaFault FirstFault(const TFormulaState &State, size_t Capacity,
     Fault.Help = Named->Help;
     Fault.Name = Named->Span;
   }
-  Fault.HintLine = FaultHintLine(Fault.Help);
+  Fault.HintLine = HintLineOf(State, Fault);
   return Fault;
 }
 
@@ -80,7 +89,7 @@ static void PlaceFaults(TFormulaState &State, const std::vector<TFault> &Faults)
     Placed.Help = Fault.Help;
     Placed.Name =
         Fault.Status == stUnknownName || Fault.Status == stWrongArgCount ? Fault.Span : TTextSpan{};
-    Placed.HintLine = FaultHintLine(Fault.Help);
+    Placed.HintLine = HintLineOf(State, Placed);
   }
   if (!State.TooLong)
     return;

@@ -43,7 +43,8 @@ struct TFormulaFault {
   TTextSpan Name;
   /// The status is fatal or the capacity's: its underline is red, the others' amber.
   bool Fatal = false;
-  /// Help as the hint's second line (FaultHintLine); empty when it has none.
+  /// Help as the hint's second line (FaultHintLine); for an illegal Cyrillic letter, what it
+  /// probably meant (CyrillicHint); empty when it has none.
   QString HintLine;
 };
 

@@ -1,8 +1,11 @@
 // Pasted and dropped text made one line of the formula's characters.
 #include "PasteFilter.h"
 
-#include "BarRule.h"
 #include "LengthGuard.h"
+
+#include "language/UnicodeFormula.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/CodePage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +14,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStringList>
 
 #include <algorithm>
 #include <utility>
@@ -21,15 +25,44 @@ static bool IsLineBreak(QChar C) {
   return C == u'\n' || C == u'\r' || C == u'\u0085' || C == u'\u2028' || C == u'\u2029';
 }
 
+// A character as the notice shows it: a blank or an invisible one by its code, since «» around
+// it would show nothing.
+static QString Shown(const std::string &Utf8, bool Invisible) {
+  const QString Text = QString::fromStdString(Utf8);
+  if (Invisible && Text.size() == 1)
+    return QStringLiteral("U+%1").arg(Text[0].unicode(), 4, 16, QChar(u'0')).toUpper();
+  return u'«' + Text + u'»';
+}
+
+static QString ChangesNotice(const std::vector<TUnicodeChange> &Changes) {
+  QStringList Parts;
+  for (const TUnicodeChange &Change : Changes) {
+    const bool Invisible = Change.To.empty() || Change.To == " ";
+    Parts.append(Shown(Change.From, Invisible) + QStringLiteral(" → ") +
+                 (Change.To.empty() ? QStringLiteral("убран") : Shown(Change.To, false)));
+  }
+  return Parts.isEmpty() ? QString() : QStringLiteral("При вставке изменено: ") + Parts.join(u", ");
+}
+
 TPastedText CleanPastedText(QString Text) {
   while (!Text.isEmpty() && IsLineBreak(Text.back()))
     Text.chop(1);
   Text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
   for (QChar &C : Text)
-    if (IsLineBreak(C) || C == u'\t')
+    if (IsLineBreak(C))
       C = u' ';
-  const bool Bars = TakeOutBars(Text);
-  return {Text, Bars};
+  const TUnicodeFormula Converted = ConvertUnicodeFormula(Text.toStdString());
+  TPastedText Pasted;
+  Pasted.Refused = Converted.Refused();
+  if (Pasted.Refused) {
+    Pasted.Notice = QString::fromStdString(Converted.Refusal);
+    return Pasted;
+  }
+  Pasted.Text = FromCodePage(Converted.Text);
+  Pasted.Notice = ChangesNotice(Converted.Changes);
+  Pasted.Lost = std::any_of(Converted.Changes.begin(), Converted.Changes.end(),
+                            [](const TUnicodeChange &Change) { return Change.Lost; });
+  return Pasted;
 }
 
 TPasteFilter::TPasteFilter(QLineEdit *Edit, const TLengthGuard &Guard,
@@ -54,13 +87,19 @@ static qsizetype RoomFor(const QLineEdit &Edit, const TLengthGuard &Guard, const
 
 void TPasteFilter::Insert(const QString &Text) {
   const TPastedText Pasted = CleanPastedText(Text);
-  if (Pasted.Bars)
-    PastedBarsTakenOut(FNotify);
-  const qsizetype Room = RoomFor(*FEdit, FGuard, Pasted.Text);
-  if (Room < Pasted.Text.size() && FNotify)
-    FNotify(QStringLiteral("Формула не может быть длиннее: вставлено только начало текста"));
-  if (Room > 0 || FEdit->hasSelectedText())
-    FEdit->insert(Pasted.Text.left(Room));
+  QString Notice = Pasted.Notice;
+  if (!Pasted.Refused) {
+    const qsizetype Room = RoomFor(*FEdit, FGuard, Pasted.Text);
+    if (Room < Pasted.Text.size())
+      Notice += (Notice.isEmpty() ? QString() : QStringLiteral("; ")) +
+                QStringLiteral("Формула не может быть длиннее: вставлено только начало текста");
+    if (Room > 0 || FEdit->hasSelectedText())
+      FEdit->insert(Pasted.Text.left(Room)); // one step of undo
+  }
+  if (Pasted.Refused || Pasted.Lost)
+    MessageBeep(0);
+  if (!Notice.isEmpty() && FNotify)
+    FNotify(Notice);
 }
 
 bool TPasteFilter::EditEvent(QEvent *Event) {

@@ -1,9 +1,11 @@
-// Pasted and dropped text for the formula edit: one line of the formula's characters.
+// Pasted and dropped text for the formula edit: one line of formula text.
 //
 // A text copied from elsewhere often ends in a line break or holds tabs, which no formula
-// holds; and a "|" is taken out as BarRule.h says. The filter cleans what a paste key, the
-// context menu's paste, a middle click or a drop brings in, and cuts it to what the edit's
-// limit and the length rule (LengthGuard.h) leave room for, saying so in a notice.
+// holds, and writes the mathematical symbols (−, ·, π, √, ², ½, |x|) and look-alike Cyrillic
+// letters that the language writes otherwise: ConvertUnicodeFormula makes them what they mean.
+// The filter does so for what a paste key, the context menu's paste, a middle click or a drop
+// brings in, and cuts it to what the edit's limit and the length rule (LengthGuard.h) leave
+// room for; whatever it changed, lost or cut, it says in a notice.
 #ifndef ZELMORA_DIALOG_PASTEFILTER_H
 #define ZELMORA_DIALOG_PASTEFILTER_H
 
@@ -18,14 +20,16 @@ namespace zelmora {
 
 class TLengthGuard;
 
-/// A pasted text made one line.
+/// A pasted text made one line of formula text.
 struct TPastedText {
-  QString Text;      ///< Line breaks at the end dropped, the others and tabs made blanks, no "|".
-  bool Bars = false; ///< Whether a "|" was taken out.
+  QString Text;         ///< What goes into the edit; empty when refused.
+  QString Notice;       ///< What the conversion changed or lost, or why it refused; or empty.
+  bool Refused = false; ///< Nothing is pasted (bars that do not pair up, a text far too long).
+  bool Lost = false;    ///< A character could not be placed: it is "?" or dropped.
 };
 
 /// Cleans \p Text: line breaks (CR LF, CR, LF, U+0085, U+2028, U+2029) at its end are dropped,
-/// every other one and every tab becomes one blank, and every "|" is taken out.
+/// every other one becomes one blank; then ConvertUnicodeFormula. Main thread only.
 [[nodiscard]] TPastedText CleanPastedText(QString Text);
 
 /// Puts cleaned text into one edit in place of its own paste and drop; a child of the edit.
@@ -39,8 +43,8 @@ public:
                std::function<void(const QString &)> Notify);
 
   /// Inserts CleanPastedText(\p Text) at the caret in place of the selection, cut to what the
-  /// length limit and rule leave room for, which a notice tells; a "|" taken out beeps and
-  /// tells why (PastedBarsTakenOut).
+  /// length limit and rule leave room for, as one step of undo; a refusal or a lost character
+  /// beeps, and a paste that was changed, lost characters, was cut or refused shows the notice.
   void Insert(const QString &Text);
   /// One event of the edit, from the form's routing of the edit's events: a paste key, a
   /// middle click or a drop is done here and gives true (the edit does not see it).

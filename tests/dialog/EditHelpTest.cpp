@@ -43,8 +43,10 @@ TEST_F(EditHelpTest, PasteBecomesOneLineBeforeTheLengthLimit) {
       {u"sin(x)\n"_qs, 255, u"x+sin(x)"_qs, 0},
       {u"sin(x)\r\n\r\n"_qs, 8, u"x+sin(x)"_qs, 0}, // the breaks at the end never count
       {u"1\t+\r\n2\r3\n4"_qs, 255, u"x+1 + 2 3 4"_qs, 0},
-      {u"1|2|"_qs, 255, u"x+12"_qs, 1}, // bars out, with one beep, the rest in
-      {u"|"_qs, 255, u"x+"_qs, 1},
+      {u"1|2|"_qs, 255, u"x+1*ABS(2)"_qs, 0}, // paired bars
+      {u"|"_qs, 255, u"x+"_qs, 1},            // unpaired: nothing pasted, a beep
+      {u"√x²−½\n"_qs, 255, u"x+SQRT(SQR(x))-(1/2)"_qs, 0},
+      {u"∑x"_qs, 255, u"x+?x"_qs, 1},    // a character lost beeps
       {u"123456"_qs, 5, u"x+123"_qs, 0}, // then the limit cuts
       {u"1\u20282"_qs, 255, u"x+1 2"_qs, 0},
   };
@@ -89,7 +91,7 @@ TEST_F(EditHelpTest, CtrlYAndCtrlShiftZBothRedo) {
 TEST_F(EditHelpTest, ContextMenuPasteAndDropAreCleanedToo) {
   Open(u"x"_qs);
   Edit()->end(false);
-  QApplication::clipboard()->setText(u"+1|\n"_qs);
+  QApplication::clipboard()->setText(u"+½\n"_qs);
   QContextMenuEvent Context(QContextMenuEvent::Mouse, QPoint(2, 2),
                             Edit()->mapToGlobal(QPoint(2, 2)));
   QApplication::sendEvent(Edit(), &Context);
@@ -103,18 +105,18 @@ TEST_F(EditHelpTest, ContextMenuPasteAndDropAreCleanedToo) {
   ASSERT_NE(Paste, nullptr);
   Paste->trigger();
   Menu->close();
-  EXPECT_EQ(Edit()->text(), u"x+1"_qs);
-  EXPECT_EQ(Beeps(), 1);
+  EXPECT_EQ(Edit()->text(), u"x+(1/2)"_qs);
+  EXPECT_EQ(Beeps(), 0);
 
   QMimeData Dragged;
-  Dragged.setText(u"*2\t|\r\n"_qs);
+  Dragged.setText(u"*2\t·π\r\n"_qs);
   const QPoint End(Edit()->width() - 2, Edit()->height() / 2);
   QDragEnterEvent Enter(End, Qt::CopyAction, &Dragged, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(Edit(), &Enter);
   QDropEvent Drop(QPointF(End), Qt::CopyAction, &Dragged, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(Edit(), &Drop);
-  EXPECT_EQ(Edit()->text(), u"x+1*2 "_qs);
-  EXPECT_EQ(Beeps(), 1);
+  EXPECT_EQ(Edit()->text(), u"x+(1/2)*2 *PI"_qs);
+  EXPECT_EQ(Beeps(), 0);
 }
 
 TEST_F(EditHelpTest, OpensWithTheWholeTextSelectedFromItsStart) {

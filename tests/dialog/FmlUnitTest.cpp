@@ -179,6 +179,12 @@ TEST_F(FmlFormTest, HintMarksTheTypedCharacter) {
       {QStringLiteral("2--x^1"), QStringLiteral("2--x^") + Mark + QStringLiteral("1|")},
       {QStringLiteral("x+--"), QStringLiteral("x+--") + Mark + QStringLiteral("|")},
       {QStringLiteral("Ж"), QStringLiteral("Ж") + Mark + QStringLiteral("|")},
+      // A Cyrillic letter stays illegal; the hint's second line says what was probably meant.
+      {QStringLiteral("х+1"),
+       QStringLiteral("х") + Mark + QStringLiteral("+1\nCyrillic х: did you mean x?|")},
+      {QStringLiteral("ышт(ч)"),
+       QStringLiteral("ы") + Mark +
+           QStringLiteral("шт(ч)\nCyrillic layout ышт(ч): did you mean sin(x)?|")},
   };
   Open(QString());
   for (const Case &Row : Cases) {

@@ -212,6 +212,14 @@ TEST_F(FormulaLinkTest, F3VisitsFaultsAtOnePlaceEachInTurn) {
   }
 }
 
+// A typed Cyrillic letter's tooltip says what it probably meant.
+TEST_F(FormulaLinkTest, F3OnACyrillicLetterSaysWhatWasMeant) {
+  Open(QStringLiteral("1+х"));
+  Edit()->setCursorPosition(0);
+  QTest::keyClick(Edit(), Qt::Key_F3);
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("Illegal symbol\nCyrillic х: did you mean x?"));
+}
+
 // The drawing marks the element of the fault the caret is on; elsewhere the status line's.
 TEST_F(FormulaLinkTest, TheCaretsFaultIsRedInTheDrawing) {
   struct TCase {

@@ -1,6 +1,7 @@
 // Tests of the form's notices: where they show, what a screen reader finds (the offscreen
 // platform sends no accessibility events, so the alert itself is not heard here), how long they
-// stay, and the notices the form gives (a paste that lost its bars, a copy of an earlier one).
+// stay, and the notices the form gives (a paste changed, refused or cut, a copy of an earlier
+// one).
 #include "BeepCounter.h"
 #include "FormFixture.h"
 
@@ -58,24 +59,43 @@ TEST_F(NoticeTest, GoesAfterItsTimeAndFollowsTheFormsSize) {
   EXPECT_TRUE(QTest::qWaitFor([&Line] { return !Line.isVisible(); }, 5000));
 }
 
-TEST_F(NoticeTest, APasteThatLostItsBarsSaysSo) {
-  Open(QStringLiteral("x+"));
-  Edit()->end(false);
-  const int Beeps = test::BeepsHeard();
-  QApplication::clipboard()->setText(QStringLiteral("1|2"));
-  QTest::keyClick(Edit(), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(Edit()->text(), QStringLiteral("x+12"));
-  EXPECT_EQ(test::BeepsHeard(), Beeps + 1);
-  ASSERT_NE(Notice(), nullptr);
-  EXPECT_TRUE(Notice()->isVisible());
-  EXPECT_TRUE(Notice()->text().contains(u'|'));
-
-  // A clean paste says nothing.
-  Notice()->hide();
-  QApplication::clipboard()->setText(QStringLiteral("+3"));
-  QTest::keyClick(Edit(), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(Edit()->text(), QStringLiteral("x+12+3"));
-  EXPECT_FALSE(Notice()->isVisible());
+TEST_F(NoticeTest, APasteSaysWhatItChangedLostOrRefused) {
+  const struct {
+    QString Pasted;
+    QString Text;
+    QString Notice; // empty: none shown
+    int32_t MaxLen = 255;
+  } Cases[] = {
+      {u"2·π−√x"_qs, u"x+2*PI-SQRT(x)"_qs,
+       u"При вставке изменено: «·» → «*», «π» → «PI», «−» → «-», «√» → «SQRT(...)»"_qs},
+      {u"сos(х)\u00a0+∑"_qs, u"x+cos(x) +?"_qs,
+       u"При вставке изменено: «с» → «c», «х» → «x», U+00A0 → « », «∑» → «?»"_qs},
+      {u"1\u200b"_qs, u"x+1"_qs, u"При вставке изменено: U+200B → убран"_qs},
+      {u"|x-1|"_qs, u"x+ABS(x-1)"_qs, u"При вставке изменено: «|...|» → «ABS(...)»"_qs},
+      {u"1|2"_qs, u"x+"_qs, u"Знаки «|» не составляют пар: текст не вставлен"_qs},
+      {u"123456789"_qs, u"x+1234567"_qs,
+       u"Формула не может быть длиннее: вставлено только начало текста"_qs, 9},
+      {u"½"_qs, u"x+(1/2"_qs,
+       u"При вставке изменено: «½» → «(1/2)»; Формула не может быть длиннее: вставлено только "
+       u"начало текста"_qs,
+       6},
+      {u"3"_qs, u"x+3"_qs, QString()},
+  };
+  Open(QString());
+  for (const auto &Row : Cases) {
+    SCOPED_TRACE(Row.Pasted.toStdString());
+    Form->SetFormula("x+", Row.MaxLen);
+    Edit()->end(false);
+    if (Notice() != nullptr)
+      Notice()->hide();
+    QApplication::clipboard()->setText(Row.Pasted);
+    QTest::keyClick(Edit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Edit()->text(), Row.Text);
+    const bool Shown = Notice() != nullptr && Notice()->isVisible();
+    EXPECT_EQ(Shown ? Notice()->text() : QString(), Row.Notice);
+    QTest::keyClick(Edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Edit()->text(), u"x+"_qs) << "one step of undo";
+  }
 }
 
 TEST_F(NoticeTest, CopyWhileTheDrawingIsOfAnEarlierTextSaysWhichFormula) {
