@@ -6,6 +6,7 @@
 #include "language/ITParser.h"
 #include "language/NameTablesScope.h"
 #include "language/TextCompletion.h"
+#include "language/UnicodeFormula.h"
 #include "platform/LineReader.h"
 
 #include <CLI/CLI.hpp>
@@ -55,8 +56,8 @@ int WriteError(const TRenderOptions &Options) {
 
 // Translates one formula as the dialog does and writes it in the chosen format. \p Truncated:
 // the formula is the start of a longer line.
-int RenderFormula(std::string_view Text, const TRenderOptions &Options, TFormatWriter Write,
-                  std::ostream &Out, bool Truncated = false) {
+int RenderText(std::string_view Text, const TRenderOptions &Options, TFormatWriter Write,
+               std::ostream &Out, bool Truncated) {
   TExprParser Parser;
   TranslateFormula(Parser, Text);
   std::optional<TEvalOutcome> Eval;
@@ -71,6 +72,20 @@ int RenderFormula(std::string_view Text, const TRenderOptions &Options, TFormatW
     Status = std::max(Status, int{exWarning});
   Parser.Done();
   return Status;
+}
+
+// One line as --from says: converted first, then rendered. A line that the conversion refuses
+// (bars that do not pair up) says why on standard error and is rendered as it stands, which the
+// tokenizer refuses.
+int RenderFormula(std::string_view Line, const TRenderOptions &Options, TFormatWriter Write,
+                  std::ostream &Out, bool Truncated = false) {
+  if (Options.From.empty())
+    return RenderText(Line, Options, Write, Out, Truncated);
+  const TUnicodeFormula Converted = ConvertUnicodeFormula(Line);
+  if (!Converted.Refused())
+    return RenderText(Converted.Text, Options, Write, Out, Truncated);
+  std::cerr << "zelmora-render: cannot convert \"" << Line << "\": " << Converted.Refusal << '\n';
+  return RenderText(Line, Options, Write, Out, Truncated);
 }
 
 // Batch mode: one formula per line, LF or CR LF; the exit status is the largest of all. The
@@ -135,6 +150,10 @@ int main(int argc, char **argv) {
   std::string EvalText;
   auto *Eval =
       App.add_option("--eval", EvalText, "json: the value at 'X=1.5; Y=2'")->type_name("VALUES");
+  App.add_option("--from", Options.From,
+                 "unicode: read each formula as UTF-8 with mathematical symbols (− · × ÷ π √ ² ½ "
+                 "|x|) and Cyrillic look-alike letters, and convert it to formula text first")
+      ->check(CLI::IsMember({"unicode"}));
   App.add_flag("--preview", Options.Preview,
                "png, svg, ascii, latex, mathml, speech: draw an unfinished formula with its "
                "missing operands and closing parentheses added");

@@ -253,6 +253,25 @@ TEST(RenderTest, FatalStatusHasNoPostfix) {
   EXPECT_EQ(Lines[1]["tokens"].size(), 2u) << "the tokens up to the fatal one";
 }
 
+// --from unicode: each UTF-8 line converted, then rendered as that text; a refused one said on
+// standard error and rendered as it stands.
+TEST(RenderTest, FromUnicodeConvertsEachLine) {
+  const TRun Result = RunRenderer({"--no-config", "--from", "unicode", "--format", "ascii"},
+                                  "x\u2212\u00bd\n|x-1|+\u221ax\u00b2\n|x\n");
+  const TRun Direct =
+      RunRenderer({"--no-config", "--format", "ascii"}, "x-(1/2)\nABS(x-1)+SQRT(SQR(x))\n|x\n");
+  EXPECT_EQ(Result.Out, Direct.Out);
+  EXPECT_EQ(Result.Exit, 2) << "the refused line";
+  EXPECT_NE(Result.Err.find("cannot convert \"|x\": Знаки «|» не составляют пар"),
+            std::string::npos)
+      << Result.Err;
+  const nlohmann::json Json =
+      nlohmann::json::parse(RunRenderer({"--no-config", "--from", "unicode", "2\u03c0"}).Out);
+  EXPECT_EQ(Json["text"], "2*PI");
+  EXPECT_EQ(Json["status"], 0);
+  EXPECT_EQ(RunRenderer({"--from", "latin1", "x"}).Exit, 64);
+}
+
 TEST(RenderTest, BytesAbove127AreEscapedByValue) {
   const TRun Result = RunRenderer({"--no-config"}, std::string("x+\xE9\xFF\x01") + "\n");
   EXPECT_EQ(Result.Exit, 2);

@@ -31,6 +31,9 @@ struct TRenderOptions {
   std::optional<TEvalValues> EvalValues; ///< --eval: json then has value and evalError.
   /// --preview: the drawing formats draw an unfinished formula as completed for drawing.
   bool Preview = false;
+  /// --from: how each formula is written; empty for formula text, "unicode" for UTF-8 with
+  /// mathematical symbols (ConvertUnicodeFormula).
+  std::string From;
 };
 
 /// One formula after Scan and, unless Scan's status was fatal, Translate.
