@@ -37,9 +37,22 @@ static TOwned<TSignElement> MakeSign(std::string_view S, bool Unary) {
   return Sign;
 }
 
+// Whether a right operand of the operation's own priority keeps the parentheses that group it:
+// under "-" (sign or operator) and "/" always (a fraction removes them again); under "+" and
+// the sign "+" never; under "*" and an operator word unless the row reads the same without them,
+// as with a product under "*" or a fraction (A*(B MOD C) is not A*B MOD C, nor A MOD (B*C)
+// A MOD B*C).
+static bool KeepsEqualRightGrouped(std::string_view S, bool Unary, const TElement &Right) {
+  if (S == "-" || S == "/")
+    return true;
+  if (Unary || S == "+" || IsFraction(Right))
+    return false;
+  return !(S == "*" && Right.Kind == ekBinary && Right.Text == "*");
+}
+
 // operation := operand operator (unary) | left right operator (binary).
 // An operand whose operator binds less tightly gets parentheses; so does a right operand of
-// equal priority under "-" and "/" (a fraction removes them again).
+// equal priority that would read otherwise without them.
 static TElement *BuildOperation(TElement &Root, const TPostfixItem &Item) {
   const bool Unary = Item.Arg != 0;
   if (Root.Count < (Unary ? 1 : 2))
@@ -50,7 +63,8 @@ static TElement *BuildOperation(TElement &Root, const TPostfixItem &Item) {
 
   TOwned<TElement> Right(Root.PopLast());
   const int32_t RightPriority = Right->Priority;
-  if ((RightPriority > 0 && RightPriority < P) || (RightPriority == P && (S == "-" || S == "/")))
+  if ((RightPriority > 0 && RightPriority < P) ||
+      (RightPriority == P && KeepsEqualRightGrouped(S, Unary, *Right)))
     Right->Bracket();
 
   TOwned<TSignElement> Sign;

@@ -158,6 +158,15 @@ inline const TExportCase ExportCases[] = {
      "<mo>div</mo><mn>2</mn></mrow>"},
     {"x*y div 2", "x \\cdot y \\operatorname{div} 2",
      "<mrow><mi>x</mi><mo>&#x22C5;</mo><mrow><mi>y</mi><mo>div</mo><mn>2</mn></mrow></mrow>"},
+    // a right operand of equal priority under an operator word keeps its parentheses
+    {"x mod (y*2)", "x \\operatorname{mod} \\left(y \\cdot 2\\right)",
+     "<mrow><mi>x</mi><mo>mod</mo>" OPEN "<mrow><mi>y</mi><mo>&#x22C5;</mo><mn>2</mn></mrow>" CLOSE
+     "</mrow>"},
+    {"(x mod y)*2", "x \\operatorname{mod} y \\cdot 2",
+     "<mrow><mrow><mi>x</mi><mo>mod</mo><mi>y</mi></mrow><mo>&#x22C5;</mo><mn>2</mn></mrow>"},
+    {"x div (y div 2)", "x \\operatorname{div} \\left(y \\operatorname{div} 2\\right)",
+     "<mrow><mi>x</mi><mo>div</mo>" OPEN "<mrow><mi>y</mi><mo>div</mo><mn>2</mn></mrow>" CLOSE
+     "</mrow>"},
     // the underscore of a name is escaped
     {"x_1+1", "\\mathit{x\\_1} + 1",
      "<mrow><mi mathvariant=\"italic\">x_1</mi><mo>+</mo><mn>1</mn></mrow>"},

@@ -195,6 +195,26 @@ void ExpectSameTree(const TElement &Actual, const TElement &Expected) {
     ExpectSameTree(*Actual.Child(I), *Expected.Child(I));
 }
 
+/// The tree that a formula's translation builds under a plain root, through BuildTree.
+class TTranslatedTree {
+public:
+  explicit TTranslatedTree(const char *Formula) {
+    Parser.Scan(Formula);
+    Parser.Translate();
+    Built = Parser.BuildTree(&Root);
+  }
+  ~TTranslatedTree() {
+    Root.Done();
+    Parser.Done();
+  }
+  TTranslatedTree(const TTranslatedTree &) = delete;
+  TTranslatedTree &operator=(const TTranslatedTree &) = delete;
+
+  TExprParser Parser;
+  TElement Root;
+  const TElement *Built = nullptr; ///< What BuildTree returned.
+};
+
 } // namespace
 
 // The translator's postfix, handed on by BuildTree, gives the trees of the hand-written postfix.
@@ -202,7 +222,7 @@ class TranslatedTreeTest : public testing::Test {
 protected:
   void SetUp() override { ASSERT_TRUE(AddOperatorWord("XOR")); }
 
-  const TNameTablesScope Tables{"", "X A B C"};
+  const TNameTablesScope Tables{"", "X Y Z A B C"};
 };
 
 TEST_F(TranslatedTreeTest, SameTreesAsTheHandWrittenPostfix) {
@@ -224,27 +244,53 @@ TEST_F(TranslatedTreeTest, SameTreesAsTheHandWrittenPostfix) {
   };
   for (const TCase &Case : Cases) {
     SCOPED_TRACE(Case.Formula);
-    TExprParser Parser;
-    Parser.Scan(Case.Formula);
-    Parser.Translate();
-    ASSERT_EQ(Parser.Status, stOk);
-    TElement Root;
-    EXPECT_EQ(Parser.BuildTree(&Root), &Root);
+    const TTranslatedTree Tree(Case.Formula);
+    ASSERT_EQ(Tree.Parser.Status, stOk);
+    EXPECT_EQ(Tree.Built, &Tree.Root);
     EXPECT_EQ(BuildRoot, nullptr);
     const TBuiltTree Expected(Case.Postfix);
-    ASSERT_EQ(Root.Count, 1);
-    ExpectSameTree(*Root.Child(0), Expected.At(""));
-    Root.Done();
+    ASSERT_EQ(Tree.Root.Count, 1);
+    ExpectSameTree(*Tree.Root.Child(0), Expected.At(""));
+  }
+}
+
+// A drawing reads back as its text: a right operand of equal priority under "*" or an operator
+// word keeps its parentheses unless it is a product under "*" or a fraction.
+TEST_F(TranslatedTreeTest, OperatorWordsKeepTheParenthesesThatCarryMeaning) {
+  for (const char *Word : {"MOD", "DIV", "SHL"})
+    ASSERT_TRUE(AddOperatorWord(Word));
+  struct TCase {
+    const char *Formula;
+    const char *Flat;
+  } const Cases[] = {
+      {"x*(y mod z)", "X * (Y MOD Z)"},
+      {"(x*y) mod z", "X * Y MOD Z"},
+      {"x mod (y*z)", "X MOD (Y * Z)"},
+      {"(x mod y)*z", "X MOD Y * Z"},
+      {"x div (y div z)", "X DIV (Y DIV Z)"},
+      {"x div y div z", "X DIV Y DIV Z"},
+      {"x shl (y shl 2)", "X SHL (Y SHL 2)"},
+      {"x shl y shl 2", "X SHL Y SHL 2"},
+      {"x shl (y mod z)", "X SHL (Y MOD Z)"},
+      {"x*(y*z)", "X * Y * Z"},
+      {"x*(y/z)", "X * Y / Z"},
+      {"x mod (y/z)", "X MOD Y / Z"},
+      {"x/(y mod z)", "X / Y MOD Z"}, // the fraction's bar groups it
+      {"x-(y-z)", "X - (Y - Z)"},
+      {"x+(y+z)", "X + Y + Z"},
+      {"-(-x)", "-(-X)"},
+  };
+  for (const TCase &Case : Cases) {
+    SCOPED_TRACE(Case.Formula);
+    const TTranslatedTree Tree(Case.Formula);
+    ASSERT_EQ(Tree.Parser.Status, stOk);
+    ASSERT_EQ(Tree.Root.Count, 1);
+    EXPECT_EQ(Flatten(*Tree.Root.Child(0)), Case.Flat);
   }
 }
 
 TEST_F(TranslatedTreeTest, AnEmptyFormulaBuildsNothing) {
-  TExprParser Parser;
-  Parser.Scan("");
-  Parser.Translate();
-  TElement Root;
-  Parser.BuildTree(&Root);
-  EXPECT_EQ(Root.Count, 0);
+  const TTranslatedTree Tree("");
+  EXPECT_EQ(Tree.Root.Count, 0);
   EXPECT_EQ(BuildRoot, nullptr);
-  Root.Done();
 }
