@@ -418,8 +418,11 @@ private:
       if (C == mkRoot && RootEnd[I] != None) {
         Note("√", "SQRT(...)");
         JoinIfOperand();
-        FOut += "SQRT(";
-        ++Closes[RootEnd[I]];
+        // A group in parentheses is the root's list as it stands.
+        const bool Group = FFirst[I + 1] == '(' && Partner[I + 1] + 1 == RootEnd[I];
+        FOut += Group ? "SQRT" : "SQRT(";
+        if (!Group)
+          ++Closes[RootEnd[I]];
         Join = false;
       } else if (C == mkRoot) {
         Note("√", "?", true);
