@@ -25,6 +25,7 @@
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/SystemMenu.h"
 
+#include <QAction>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
@@ -158,8 +159,13 @@ std::string TFmlForm::Formula() const { return FState->Bytes; }
 void TFmlForm::FormCreate() {
   FSystemMenu = new TSystemMenu(this, [this](uint32_t Command) { WMSysCommand(Command); });
   FSystemMenu->Append(MF_SEPARATOR, 0, QString());
-  FSystemMenu->Append(MF_STRING, 1, QStringLiteral("О программе..."));
-  FSystemMenu->Append(MF_STRING, 2, QStringLiteral("Справка"));
+  FSystemMenu->Append(MF_STRING, 1, QStringLiteral("&О программе..."));
+  FSystemMenu->Append(MF_STRING, 2, QStringLiteral("&Справка"));
+  // F1 is the form's key (FormKeyDown); in the menu it is shown, and works while the menu is.
+  QAction *Help = FSystemMenu->Items().back();
+  Help->setShortcut(QKeySequence(Qt::Key_F1));
+  Help->setShortcutContext(Qt::WidgetShortcut);
+  Help->setShortcutVisibleInContextMenu(true);
   FCopy = new TFormulaCopy(this, *FSystemMenu, *FCanvas, FLayout,
                            [this](const QString &Text) { ShowNotice(Text); });
 }

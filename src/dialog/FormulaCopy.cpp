@@ -78,11 +78,12 @@ TFormulaCopy::TFormulaCopy(QWidget *Form, TSystemMenu &Menu, TQtCanvas &Canvas,
                            const TFormulaLayout &Layout,
                            std::function<void(const QString &)> Notify)
     : QObject(Form), FForm(Form), FCanvas(Canvas), FLayout(Layout), FNotify(std::move(Notify)),
-      FFormulaItem(new QAction(QStringLiteral("Копировать формулу"), Form)),
-      FLatexItem(new QAction(QStringLiteral("Копировать как LaTeX"), Form)),
-      FMathMlItem(new QAction(QStringLiteral("Копировать как MathML"), Form)) {
+      FFormulaItem(new QAction(QStringLiteral("&Копировать формулу"), Form)),
+      FLatexItem(new QAction(QStringLiteral("Копировать как &LaTeX"), Form)),
+      FMathMlItem(new QAction(QStringLiteral("Копировать как &MathML"), Form)) {
   FFormulaItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   FFormulaItem->setShortcutContext(Qt::WindowShortcut);
+  FFormulaItem->setShortcutVisibleInContextMenu(true);
   Form->addAction(FFormulaItem); // the shortcut works while the menu is closed
   connect(FFormulaItem, &QAction::triggered, this, &TFormulaCopy::CopyFormula);
   connect(FLatexItem, &QAction::triggered, this, &TFormulaCopy::CopyLatex);

@@ -275,11 +275,22 @@ TEST_F(FmlFormTest, SystemMenuHoldsAboutAndHelp) {
   const QList<QAction *> &Items = Form->SystemMenu().Items();
   ASSERT_EQ(Items.size(), 3);
   EXPECT_TRUE(Items[0]->isSeparator());
-  EXPECT_EQ(Items[1]->text(), QStringLiteral("О программе..."));
-  EXPECT_EQ(Items[2]->text(), QStringLiteral("Справка"));
+  EXPECT_EQ(Items[1]->text(), QStringLiteral("&О программе..."));
+  EXPECT_EQ(Items[2]->text(), QStringLiteral("&Справка"));
+  EXPECT_EQ(Items[2]->shortcut(), QKeySequence(Qt::Key_F1));
+  EXPECT_TRUE(Items[2]->isShortcutVisibleInContextMenu());
   Open(QStringLiteral("x"));
   Items[2]->trigger();
   EXPECT_NE(HelpWindowOf(Form.get()), nullptr);
+}
+
+// The captions stay, with a marked letter for Alt.
+TEST_F(FmlFormTest, ButtonsHaveMnemonics) {
+  EXPECT_EQ(Ok()->text(), QStringLiteral("&OK"));
+  auto *Cancel = Child<QPushButton>("CancelBtn");
+  EXPECT_EQ(Cancel->text(), QStringLiteral("О&тмена"));
+  EXPECT_EQ(Ok()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_O));
+  EXPECT_FALSE(Cancel->shortcut().isEmpty());
 }
 
 TEST_F(FmlFormTest, EnterPressesOkOnlyWhileEnabled) {

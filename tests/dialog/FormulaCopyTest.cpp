@@ -36,9 +36,9 @@ protected:
     ADD_FAILURE() << Text.toStdString();
     return nullptr;
   }
-  QAction *CopyFormula() const { return Item(QStringLiteral("Копировать формулу")); }
-  QAction *CopyLatex() const { return Item(QStringLiteral("Копировать как LaTeX")); }
-  QAction *CopyMathMl() const { return Item(QStringLiteral("Копировать как MathML")); }
+  QAction *CopyFormula() const { return Item(QStringLiteral("&Копировать формулу")); }
+  QAction *CopyLatex() const { return Item(QStringLiteral("Копировать как &LaTeX")); }
+  QAction *CopyMathMl() const { return Item(QStringLiteral("Копировать как &MathML")); }
 
   /// The clipboard's item; an empty one when it holds none.
   static const QMimeData &Clipboard() {
@@ -64,9 +64,10 @@ TEST_F(FormulaCopyTest, ItemsFollowTheFormAndAreEnabledWhileSomethingIsDrawn) {
   QStringList Texts;
   for (const QAction *A : Form->SystemMenu().WindowActions())
     Texts << A->text();
-  EXPECT_EQ(Texts,
-            (QStringList{"Копировать формулу", "Копировать как LaTeX", "Копировать как MathML"}));
+  EXPECT_EQ(Texts, (QStringList{"&Копировать формулу", "Копировать как &LaTeX",
+                                "Копировать как &MathML"}));
   EXPECT_EQ(CopyFormula()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+  EXPECT_TRUE(CopyFormula()->isShortcutVisibleInContextMenu());
 
   const struct {
     const char *Text;

@@ -22,7 +22,7 @@ protected:
   QLabel *Notice() const { return Form->findChild<QLabel *>("NoticeLine"); }
   QAction *CopyItem() const {
     for (QAction *Item : Form->SystemMenu().WindowActions())
-      if (Item->text() == QStringLiteral("Копировать формулу"))
+      if (Item->text() == QStringLiteral("&Копировать формулу"))
         return Item;
     return nullptr;
   }
