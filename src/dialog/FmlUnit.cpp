@@ -37,6 +37,8 @@
 namespace zelmora {
 
 static constexpr int32_t MinPaintBoxSize = 40;
+// The red frame runs this far outside the formula's box, so that it covers no stroke of it.
+static constexpr int32_t FrameGap = 1;
 static constexpr uint16_t VK_F1 = 112;
 // The edit, both buttons and the status line's first words ("Unknown identifier") fit; the
 // completion list has some rows above the edit.
@@ -282,11 +284,12 @@ const TFormulaLayout &TFmlForm::Drawn() const {
   return FPreview.Root().Count != 0 ? FPreview : FLayout;
 }
 
-// Steps 10 and 11 for the tree drawn now: the box as large as it, at least 40 by 40.
+// Steps 10 and 11 for the tree drawn now: the box as large as it and its frame, at least 40
+// by 40.
 void TFmlForm::FitPaintBox(const TFormulaLayout &Layout) {
   FExtent = Layout.Extent();
-  const int32_t Right = Max(FExtent.Right, MinPaintBoxSize);
-  const int32_t Bottom = Max(FExtent.Bottom, MinPaintBoxSize);
+  const int32_t Right = Max(FExtent.Right + FrameGap, MinPaintBoxSize);
+  const int32_t Bottom = Max(FExtent.Bottom + FrameGap, MinPaintBoxSize);
   QWidget *Box = FUi->FormulaPaintBox;
   if (Box->width() == Right && Box->height() == Bottom)
     Box->update();
@@ -316,10 +319,13 @@ void TFmlForm::FormulaPaintBoxPaint() {
   const TElement &Root = Drawn().Root();
   if (Root.Count == 0)
     return;
-  FLink->Draw(*FCanvas); // in the ink (dimmed for an earlier text), with the link's marks
+  // The frame first, outside the formula's box: a parenthesis' end that reaches past the box
+  // is drawn over it, never under it.
   FCanvas->SetBrushStyle(bsClear);
   FCanvas->SetPenColor(PaintBoxColorsOf(FUi->FormulaPaintBox->palette()).Frame);
-  FCanvas->Rectangle(Root.X, Root.Y, FExtent.Right, FExtent.Bottom);
+  FCanvas->Rectangle(Root.X - FrameGap, Root.Y - FrameGap, FExtent.Right + FrameGap,
+                     FExtent.Bottom + FrameGap);
+  FLink->Draw(*FCanvas); // in the ink (dimmed for an earlier text), with the link's marks
 }
 
 // The platform's part of a paint: the canvas gets the paint box's font and colours, and strokes

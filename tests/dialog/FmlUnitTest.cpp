@@ -88,14 +88,15 @@ TEST_F(FmlFormTest, TestFormulaOpensDrawnWithOkEnabled) {
   Form->Root().GetExtent(Right, Bottom);
   EXPECT_EQ(Form->Root().X, 4);
   EXPECT_EQ(Form->Root().Y, 4);
-  EXPECT_EQ(PaintBox()->size(), QSize(Right, Bottom));
+  EXPECT_EQ(PaintBox()->size(), QSize(Right + 1, Bottom + 1)) << "the tree and its frame";
   EXPECT_GT(Right, 100) << "drawn in the paint box's 21-pixel font";
 
-  // The formula in black inside its red frame.
+  // The formula in black inside its red frame, one pixel outside the formula's box.
   const QImage Picture = PaintBox()->grab().toImage();
   EXPECT_GT(PixelsOf(Picture, Qt::red), 2 * (Right - 4));
   EXPECT_GT(PixelsOf(Picture, Qt::black), 50);
-  EXPECT_EQ(Picture.pixelColor(4, Bottom - 1), QColor(Qt::red));
+  EXPECT_EQ(Picture.pixelColor(3, 3), QColor(Qt::red));
+  EXPECT_EQ(Picture.pixelColor(Right, Bottom), QColor(Qt::red));
 }
 
 TEST_F(FmlFormTest, EditingRunsThePipeline) {

@@ -9,6 +9,7 @@
 #include "platform/qt/PaintBoxColors.h"
 #include "platform/qt/QtCanvas.h"
 #include "typeset/FormulaLayout.h"
+#include "typeset/FunctionNameElement.h"
 
 #include <QApplication>
 #include <QImage>
@@ -178,7 +179,42 @@ TEST_F(PaintBoxLookTest, StrokesAreAsWideAsThePixelRatio) {
   Parser.Done();
   Layout.PlaceAtMargin();
   const TExtent Extent = Layout.Extent();
-  EXPECT_EQ(PaintBox()->size(), QSize(Extent.Right, Extent.Bottom));
+  // The box is as large as the tree and the frame one unit outside it; its picture Ratio
+  // times that.
+  EXPECT_EQ(PaintBox()->size(), QSize(Extent.Right + 1, Extent.Bottom + 1));
   EXPECT_EQ(Bracketed->X, FirstBracketed(Layout.Root())->X);
-  EXPECT_EQ(Drawn.size(), QSize(Device(Extent.Right), Device(Extent.Bottom)));
+  EXPECT_EQ(Drawn.size(), QSize(Device(Extent.Right + 1), Device(Extent.Bottom + 1)));
+}
+
+// The red frame runs one unit outside the formula's box: the bar of a root on the formula's top
+// line stays ink at every pixel ratio (run again under QT_SCALE_FACTOR=1.5 and 2), and the frame
+// stands above it and right of the formula.
+TEST_F(PaintBoxLookTest, FrameLeavesTheRootsBarInk) {
+  Open(QStringLiteral("sqrt(x)+1"));
+  const QImage Drawn = Picture();
+  const double Ratio = Drawn.devicePixelRatio();
+  if (const QByteArray Scale = qgetenv("QT_SCALE_FACTOR"); !Scale.isEmpty()) {
+    ASSERT_EQ(Ratio, Scale.toDouble());
+  }
+  const TElement &Formula = *Form->Root().Child(0);
+  const TElement &Call = *Formula.Child(0);
+  ASSERT_EQ(Call.Child(0)->Kind, ekRoot);
+  const TRootSignPlace Sign = RootSignPlace(*Call.Child(0), Call);
+  ASSERT_EQ(Sign.TopY, Formula.Y) << "the bar is on the formula's top line";
+
+  // A unit's colour at the device pixel under its centre.
+  const auto At = [&](int32_t X, int32_t Y) {
+    const auto Device = [Ratio](int32_t Unit) { return static_cast<int>((Unit + 0.5) * Ratio); };
+    return Drawn.pixel(Device(X), Device(Y)) | 0xFF000000;
+  };
+  const QRgb Ink = qRgb(0, 0, 0);
+  const QRgb Frame = qRgb(0xFF, 0, 0);
+  for (int32_t X = Sign.BarX; X < Sign.BarEndX; ++X) {
+    SCOPED_TRACE(X);
+    EXPECT_EQ(At(X, Sign.TopY), Ink);
+    EXPECT_EQ(At(X, Sign.TopY - 1), Frame);
+  }
+  const int32_t Right = Formula.X + Formula.Width;
+  EXPECT_EQ(At(Right, Formula.Y + Formula.Height / 2), Frame);
+  EXPECT_EQ(At(Formula.X - 1, Formula.Y + Formula.Height / 2), Frame);
 }
