@@ -4,7 +4,9 @@
 #include "FaultHint.h"
 #include "FormulaState.h"
 #include "language/FuncOper.h"
+#include "platform/ColorContrast.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/PaintBoxColors.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -76,6 +78,22 @@ static QFont NameFont(const QString &Family, const TNameRow &Row) {
     Font.setBold(TakesArguments(Row));
   }
   return Font;
+}
+
+// The kind column's grey: the palette's disabled text where it reads on the list's base
+// (Fusion's #BEBEBE on white does not, 1.86:1), else moved toward the text colour until it does.
+static QColor KindColor(const QPalette &Palette) {
+  const TColor Base = ColorOf(Palette.color(QPalette::Base));
+  const QColor Text = Palette.color(QPalette::Text);
+  const QColor From = Palette.color(QPalette::Disabled, QPalette::Text);
+  QColor Grey = From;
+  for (int Step = 1; Step <= 10 && ContrastRatio(ColorOf(Grey), Base) < TextContrast; ++Step) {
+    const float Weight = static_cast<float>(Step) / 10.0F;
+    const auto Mix = [Weight](float A, float B) { return A + (B - A) * Weight; };
+    Grey.setRgbF(Mix(From.redF(), Text.redF()), Mix(From.greenF(), Text.greenF()),
+                 Mix(From.blueF(), Text.blueF()));
+  }
+  return Grey;
 }
 
 TCompletion::TCompletion(QLineEdit *Edit, QWidget *Form, const QString &NameFamily,
@@ -172,7 +190,7 @@ void TCompletion::Update(bool Typed) {
 
 void TCompletion::Fill() {
   FList->clear();
-  const QColor Grey = FList->palette().color(QPalette::Disabled, QPalette::Text);
+  const QColor Grey = KindColor(FList->palette());
   const QFontMetrics KindMetrics(FList->font());
   int NameWidth = 0;
   int KindWidth = 0;

@@ -3,6 +3,8 @@
 
 #include "language/FuncOper.h"
 #include "language/NameList.h"
+#include "platform/ColorContrast.h"
+#include "platform/qt/PaintBoxColors.h"
 
 #include <QFont>
 #include <QTreeWidget>
@@ -95,6 +97,31 @@ TEST_F(CompletionTest, RowsShowTheNameAsDrawnAndWhatItIs) {
   const QRect Area = List()->geometry();
   EXPECT_TRUE(Form->rect().contains(Area)) << "inside the form";
   EXPECT_LE(Area.bottom(), Edit()->mapTo(Form.get(), QPoint(0, 0)).y()) << "above the edit";
+}
+
+// The kind column is text: 4.5:1 on the list's base, on a light and a dark scheme.
+TEST_F(CompletionTest, KindColumnReadsOnLightAndDarkSchemes) {
+  const struct {
+    QColor Base, Text, Disabled;
+  } Schemes[] = {
+      {Qt::white, Qt::black, QColor(0xBE, 0xBE, 0xBE)},
+      {QColor(0x2A, 0x2A, 0x2A), Qt::white, QColor(0x50, 0x50, 0x50)},
+  };
+  for (const auto &Scheme : Schemes) {
+    SCOPED_TRACE(Scheme.Base.name().toStdString());
+    QPalette Palette = List()->palette();
+    Palette.setColor(QPalette::Base, Scheme.Base);
+    Palette.setColor(QPalette::Text, Scheme.Text);
+    Palette.setColor(QPalette::Disabled, QPalette::Text, Scheme.Disabled);
+    List()->setPalette(Palette);
+    Open(QString());
+    Edit()->clear();
+    Type(u"s"_qs);
+    ASSERT_FALSE(Shown().empty());
+    const QColor Kind = List()->topLevelItem(0)->foreground(1).color();
+    EXPECT_GE(ContrastRatio(ColorOf(Kind), ColorOf(Scheme.Base)), TextContrast);
+    EXPECT_NE(Kind, Scheme.Text) << "still a grey";
+  }
 }
 
 TEST_F(CompletionTest, AcceptingPutsTheNameInWithItsParenthesis) {
