@@ -1,6 +1,9 @@
 // Tests of hints as tooltips.
 #include "platform/qt/Hints.h"
 
+#include "platform/ColorContrast.h"
+#include "platform/qt/PaintBoxColors.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
@@ -28,6 +31,27 @@ TEST(HintsTest, TooltipShowsTheMarkerAndEscapesTheText) {
   EXPECT_FALSE(Tip.contains(QChar(HintMarker)));
   EXPECT_TRUE(Tip.contains(QStringLiteral("  d")));
   EXPECT_FALSE(Tip.contains(QStringLiteral("long")));
+}
+
+// The marker is 3:1 and more on the tooltip's background, light or dark.
+TEST(HintsTest, MarkerReadsOnLightAndDarkTooltips) {
+  const QPalette Before = QToolTip::palette();
+  for (const QColor Base :
+       {QColor(0xFF, 0xFF, 0xDC), QColor(0x2A, 0x2A, 0x2A), QColor(Qt::black)}) {
+    SCOPED_TRACE(Base.name().toStdString());
+    QPalette Palette = Before;
+    Palette.setColor(QPalette::ToolTipBase, Base);
+    QToolTip::setPalette(Palette);
+    QLabel Label;
+    SetHint(&Label, QStringLiteral("x") + QChar(HintMarker) + QStringLiteral("+|"));
+    const QString Tip = Label.toolTip();
+    const qsizetype At = Tip.indexOf(QStringLiteral("color:"));
+    ASSERT_GE(At, 0) << Tip.toStdString();
+    const QColor Marker(Tip.mid(At + 6, 7));
+    ASSERT_TRUE(Marker.isValid());
+    EXPECT_GE(ContrastRatio(ColorOf(Marker), ColorOf(Base)), 3.0);
+  }
+  QToolTip::setPalette(Before);
 }
 
 TEST(HintsTest, EmptyShortHintRemovesTheTooltip) {

@@ -1,6 +1,9 @@
 // Hints as tooltips.
 #include "platform/qt/Hints.h"
 
+#include "platform/ColorContrast.h"
+#include "platform/qt/PaintBoxColors.h"
+
 #include <algorithm>
 
 #include <QCursor>
@@ -20,6 +23,12 @@ QString ShortHint(const QString &Hint) { return Hint.section(QChar(u'|'), 0, 0);
 // Rich text, so that blanks keep their width and the marker can stand out; the text itself is
 // escaped, since a formula may hold "<" and "&". A long line goes on in lines of its own: on one
 // line it would run off the screen, the marker with it.
+// The marker's red: 3:1 and more on the tooltip's background, light (#c00000) or dark.
+static QString MarkerColor() {
+  const bool Dark = IsDark(ColorOf(QToolTip::palette().color(QPalette::ToolTipBase)));
+  return Dark ? QStringLiteral("#ff6666") : QStringLiteral("#c00000");
+}
+
 static QString TooltipOf(const QString &Short) {
   QStringList Lines;
   for (const QString &Line : Short.split(QChar(HintLineBreak)))
@@ -31,9 +40,8 @@ static QString TooltipOf(const QString &Short) {
       From += Count;
     }
   QString Html = Lines.join(QStringLiteral("<br>"));
-  Html.replace(
-      QChar(HintMarker),
-      QStringLiteral("<span style=\"color:#c00000\">%1</span>").arg(QChar(HintMarkerGlyph)));
+  Html.replace(QChar(HintMarker), QStringLiteral("<span style=\"color:%1\">%2</span>")
+                                      .arg(MarkerColor(), QChar(HintMarkerGlyph)));
   return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(Html);
 }
 
