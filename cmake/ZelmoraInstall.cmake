@@ -6,7 +6,7 @@ include(CMakePackageConfigHelpers)
 
 # A new library joins the package here, with every library its link interface names.
 set(ZELMORA_EXPORTED zelmora_platform zelmora_containers zelmora_language zelmora_typeset
-                     zelmora_export zelmora_eval zelmora_core)
+                     zelmora_export zelmora_eval zelmora_import zelmora_core)
 set(ZELMORA_PACKAGE_HAS_DIALOG FALSE)
 set(ZELMORA_PACKAGE_COMPONENTS "core alone (built without Qt)")
 if(TARGET zelmora_dialog)

@@ -8,9 +8,13 @@
 #include "typeset/OperationElement.h"
 
 #include <algorithm>
-#include <array>
 
 namespace zelmora {
+
+bool IsLatexOperatorName(std::string_view Name) {
+  return std::find(LatexOperatorNames.begin(), LatexOperatorNames.end(), Name) !=
+         LatexOperatorNames.end();
+}
 
 void AppendLatexEscaped(std::string &Out, std::string_view Text) {
   for (const char C : Text) {
@@ -55,12 +59,6 @@ void AppendLatexEscaped(std::string &Out, std::string_view Text) {
 
 namespace {
 
-// The operator names LaTeX defines itself (log-like functions); others get \operatorname.
-constexpr std::array<std::string_view, 29> LatexOperatorNames = {
-    "arccos", "arcsin", "arctan", "arg", "cos", "cosh", "cot", "coth", "csc", "deg",
-    "det",    "dim",    "exp",    "gcd", "hom", "inf",  "ker", "lg",   "lim", "ln",
-    "log",    "max",    "min",    "sec", "sin", "sinh", "sup", "tan",  "tanh"};
-
 class TLatexWalker {
 public:
   explicit TLatexWalker(std::string &Out) : FOut(Out) {}
@@ -102,8 +100,7 @@ public:
     if (E.Kind != ekFunctionName)
       return Special(E, nullptr);
     const std::string Drawn = LowerLatin(E.Text);
-    if (std::find(LatexOperatorNames.begin(), LatexOperatorNames.end(), Drawn) !=
-        LatexOperatorNames.end()) {
+    if (IsLatexOperatorName(Drawn)) {
       FOut += '\\';
       FOut += Drawn;
     } else {

@@ -2,12 +2,23 @@
 #ifndef ZELMORA_EXPORT_LATEX_H
 #define ZELMORA_EXPORT_LATEX_H
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace zelmora {
 
 class TElement;
+
+/// The operator names LaTeX defines itself (log-like functions, in lower case); the exporter
+/// writes these as \sin, the others as \operatorname, and the importer reads both.
+inline constexpr std::array<std::string_view, 29> LatexOperatorNames = {
+    "arccos", "arcsin", "arctan", "arg", "cos", "cosh", "cot", "coth", "csc", "deg",
+    "det",    "dim",    "exp",    "gcd", "hom", "inf",  "ker", "lg",   "lim", "ln",
+    "log",    "max",    "min",    "sec", "sin", "sinh", "sup", "tan",  "tanh"};
+
+/// Whether \p Name (lower case) is one of LatexOperatorNames. Any thread.
+[[nodiscard]] bool IsLatexOperatorName(std::string_view Name);
 
 /// The LaTeX math-mode text (without "$" or "\[") of the formula under \p Root, the root the
 /// builder filled: fractions as \frac, SQRT as \sqrt, ABS as \left|..\right|, SQR as {..}^{2},

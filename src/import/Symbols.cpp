@@ -1,0 +1,86 @@
+// What the symbols of LaTeX and MathML sources mean, by code point.
+#include "ImportTree.h"
+
+namespace zelmora {
+
+char32_t NextCodePoint(std::string_view Text, size_t &At) {
+  const auto Lead = static_cast<uint8_t>(Text[At++]);
+  if (Lead < 0x80)
+    return Lead;
+  const int Length = Lead >= 0xF0 ? 4 : Lead >= 0xE0 ? 3 : Lead >= 0xC0 ? 2 : 0;
+  if (Length == 0 || Lead >= 0xF8 || At + Length - 1 > Text.size())
+    return 0xFFFD;
+  char32_t Code = Lead & (0x7F >> Length);
+  for (int I = 1; I < Length; ++I) {
+    const auto Byte = static_cast<uint8_t>(Text[At + I - 1]);
+    if ((Byte & 0xC0) != 0x80)
+      return 0xFFFD;
+    Code = (Code << 6) | (Byte & 0x3F);
+  }
+  At += Length - 1;
+  return Code;
+}
+
+std::string PrintableCode(char32_t Code) {
+  if (Code >= 0x20 && Code < 0x7F)
+    return std::string(1, static_cast<char>(Code));
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  std::string Out = "U+";
+  for (int Shift = Code > 0xFFFF ? 20 : 12; Shift >= 0; Shift -= 4)
+    Out += Hex[(Code >> Shift) & 0xF];
+  return Out;
+}
+
+namespace {
+
+struct TSymbol {
+  char32_t Code;
+  TItemKind Kind;
+  const char *Text;
+};
+
+// The symbols that are part of a formula.
+constexpr TSymbol Symbols[] = {
+    {'+', ikOperator, "+"},     {'-', ikOperator, "-"},    {0x2212, ikOperator, "-"},
+    {'*', ikOperator, "*"},     {0x22C5, ikOperator, "*"}, {0x00B7, ikOperator, "*"},
+    {0x00D7, ikOperator, "*"},  {0x2217, ikOperator, "*"}, {0x2062, ikOperator, "*"},
+    {0x2064, ikOperator, "+"},  {'/', ikOperator, "/"},    {0x00F7, ikOperator, "/"},
+    {0x2215, ikOperator, "/"},  {'(', ikOpen, "("},        {'[', ikOpen, "("},
+    {')', ikClose, ")"},        {']', ikClose, ")"},       {',', ikComma, ","},
+    {0x2063, ikComma, ","},     {'|', ikBar, "|"},         {0x2223, ikBar, "|"},
+    {0x2061, ikOperand, ""},    {' ', ikOperand, ""},      {0x00A0, ikOperand, ""},
+    {0x2009, ikOperand, ""},    {0x200A, ikOperand, ""},   {0x2005, ikOperand, ""},
+    {0x205F, ikOperand, ""},    {0x200B, ikOperand, ""},
+};
+
+struct TUnsayable {
+  char32_t Code;
+  TImportRefusal Why;
+};
+
+// The symbols of what the language cannot say.
+constexpr TUnsayable Unsayables[] = {
+    {'=', irRelation},    {'<', irRelation},    {'>', irRelation},    {0x2260, irRelation},
+    {0x2264, irRelation}, {0x2265, irRelation}, {0x2248, irRelation}, {0x2261, irRelation},
+    {0x223C, irRelation}, {0x221D, irRelation}, {0x222B, irIntegral}, {0x222C, irIntegral},
+    {0x222D, irIntegral}, {0x222E, irIntegral}, {0x2211, irSum},      {0x220F, irProduct},
+};
+
+} // namespace
+
+bool SymbolItem(char32_t Code, TImportTree &Tree, TItem &Item) {
+  for (const TSymbol &Symbol : Symbols) {
+    if (Symbol.Code == Code) {
+      Item = {Symbol.Kind, -1, Symbol.Text};
+      return true;
+    }
+  }
+  TImportRefusal Why = irUnknown;
+  for (const TUnsayable &Unsayable : Unsayables)
+    if (Unsayable.Code == Code)
+      Why = Unsayable.Why;
+  Tree.Refuse(Why, PrintableCode(Code));
+  return false;
+}
+
+} // namespace zelmora
