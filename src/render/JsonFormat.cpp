@@ -137,6 +137,10 @@ void WriteJson(const TFormulaResult &Result, std::ostream &Out) {
   Line.clear();
   TJsonWriter Json(Line);
   Json.BeginObject();
+  if (Result.Source) {
+    Json.Key("source");
+    Json.Utf8String(*Result.Source);
+  }
   Json.Key("text");
   Json.String(Result.Text);
   if (Result.Truncated) { // only then: the lines of every other formula stay as they were
@@ -168,6 +172,19 @@ void WriteJson(const TFormulaResult &Result, std::ostream &Out) {
   WritePreview(Json, Result.Completion, Metrics->CompletedTree);
   Json.Key("faults");
   WriteFaults(Json, Faults);
+  Json.EndObject();
+  Line += '\n';
+  Out << Line;
+}
+
+void WriteImportError(std::string_view Source, std::string_view Reason, std::ostream &Out) {
+  std::string Line;
+  TJsonWriter Json(Line);
+  Json.BeginObject();
+  Json.Key("source");
+  Json.Utf8String(Source);
+  Json.Key("importError");
+  Json.String(Reason);
   Json.EndObject();
   Line += '\n';
   Out << Line;

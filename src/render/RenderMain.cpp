@@ -2,6 +2,8 @@
 // argument or one per line of standard input.
 #include "render/Formats.h"
 
+#include "import/Import.h"
+
 #include "language/ConfigFile.h"
 #include "language/ITParser.h"
 #include "language/NameTablesScope.h"
@@ -55,9 +57,9 @@ int WriteError(const TRenderOptions &Options) {
 }
 
 // Translates one formula as the dialog does and writes it in the chosen format. \p Truncated:
-// the formula is the start of a longer line.
+// the formula is the start of a longer line. \p Source: the line it was imported from.
 int RenderText(std::string_view Text, const TRenderOptions &Options, TFormatWriter Write,
-               std::ostream &Out, bool Truncated) {
+               std::ostream &Out, bool Truncated, std::optional<std::string_view> Source) {
   TExprParser Parser;
   TranslateFormula(Parser, Text);
   std::optional<TEvalOutcome> Eval;
@@ -65,7 +67,7 @@ int RenderText(std::string_view Text, const TRenderOptions &Options, TFormatWrit
     Eval = EvaluateFormula(Parser, Options.Variables, *Options.EvalValues);
   const std::optional<TTextCompletion> Completion = CompleteText(Text, Parser);
   Write(TFormulaResult{Text, Parser, Options, Truncated, Eval ? &*Eval : nullptr,
-                       Completion ? &*Completion : nullptr},
+                       Completion ? &*Completion : nullptr, Source},
         Out);
   int Status = ExitStatusOf(Parser);
   if (Eval && !Eval->Value) // a value that could not be computed is no success
@@ -74,18 +76,34 @@ int RenderText(std::string_view Text, const TRenderOptions &Options, TFormatWrit
   return Status;
 }
 
-// One line as --from says: converted first, then rendered. A line that the conversion refuses
-// (bars that do not pair up) says why on standard error and is rendered as it stands, which the
-// tokenizer refuses.
+// One line as --from says: converted or imported first, then rendered. A line that the
+// conversion refuses (bars that do not pair up) says why on standard error and is rendered as
+// it stands, which the tokenizer refuses. A line that does not import is a fatal status; json
+// says why on its line, the other formats on standard error, and the formats of one line per
+// formula keep the line, empty.
 int RenderFormula(std::string_view Line, const TRenderOptions &Options, TFormatWriter Write,
                   std::ostream &Out, bool Truncated = false) {
   if (Options.From.empty())
-    return RenderText(Line, Options, Write, Out, Truncated);
-  const TUnicodeFormula Converted = ConvertUnicodeFormula(Line);
-  if (!Converted.Refused())
-    return RenderText(Converted.Text, Options, Write, Out, Truncated);
-  std::cerr << "zelmora-render: cannot convert \"" << Line << "\": " << Converted.Refusal << '\n';
-  return RenderText(Line, Options, Write, Out, Truncated);
+    return RenderText(Line, Options, Write, Out, Truncated, std::nullopt);
+  if (Options.From == "unicode") {
+    const TUnicodeFormula Converted = ConvertUnicodeFormula(Line);
+    if (!Converted.Refused())
+      return RenderText(Converted.Text, Options, Write, Out, Truncated, std::nullopt);
+    std::cerr << "zelmora-render: cannot convert \"" << Line << "\": " << Converted.Refusal << '\n';
+    return RenderText(Line, Options, Write, Out, Truncated, std::nullopt);
+  }
+  const TImported Imported = Options.From == "latex" ? ImportLatex(Line) : ImportMathMl(Line);
+  if (Imported.Ok())
+    return RenderText(Imported.Text, Options, Write, Out, Truncated, Line);
+  const std::string Reason = ImportMessage(Imported);
+  if (Options.Format == "json") {
+    WriteImportError(Line, Reason, Out);
+  } else {
+    std::cerr << "zelmora-render: cannot import \"" << Line << "\": " << Reason << '\n';
+    if (Options.Format != "png" && Options.Format != "svg" && Options.Format != "trace")
+      Out << '\n';
+  }
+  return exFatal;
 }
 
 // Batch mode: one formula per line, LF or CR LF; the exit status is the largest of all. The
@@ -150,10 +168,12 @@ int main(int argc, char **argv) {
   std::string EvalText;
   auto *Eval =
       App.add_option("--eval", EvalText, "json: the value at 'X=1.5; Y=2'")->type_name("VALUES");
-  App.add_option("--from", Options.From,
-                 "unicode: read each formula as UTF-8 with mathematical symbols (− · × ÷ π √ ² ½ "
-                 "|x|) and Cyrillic look-alike letters, and convert it to formula text first")
-      ->check(CLI::IsMember({"unicode"}));
+  App.add_option(
+         "--from", Options.From,
+         "unicode: read each formula as UTF-8 with mathematical symbols (− · × ÷ π √ ² ½ "
+         "|x|) and Cyrillic look-alike letters, and convert it to formula text first; "
+         "latex, mathml: read it as LaTeX or as one-line MathML (UTF-8) and import it first")
+      ->check(CLI::IsMember({"unicode", "latex", "mathml"}));
   App.add_flag("--preview", Options.Preview,
                "png, svg, ascii, latex, mathml, speech: draw an unfinished formula with its "
                "missing operands and closing parentheses added");

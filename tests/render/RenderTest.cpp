@@ -659,3 +659,30 @@ TEST(RenderTest, PreviewOfAnUnfinishedText) {
     EXPECT_EQ(Preview.Err, "");
   }
 }
+
+TEST(RenderTest, FromLatexAndMathMl) {
+  // json: source first, then the imported text's keys; a line that does not import alone
+  const TRun Latex = RunRenderer({"--no-config", "--from", "latex"},
+                                 "\\frac{1}{x}+\\sin 2x\nx^{3}\n\\text{\xC3\xA9}\n");
+  EXPECT_EQ(Latex.Exit, 2);
+  const std::vector<nlohmann::json> Lines = JsonLines(Latex.Out);
+  ASSERT_EQ(Lines.size(), 3U);
+  EXPECT_EQ(Lines[0]["source"], "\\frac{1}{x}+\\sin 2x");
+  EXPECT_EQ(Lines[0]["text"], "1/X+SIN(2*X)");
+  EXPECT_EQ(Lines[0]["status"], 0);
+  EXPECT_TRUE(Latex.Out.starts_with("{\"source\":")) << "the first key";
+  EXPECT_EQ(Lines[1], nlohmann::json::parse(
+                          R"j({"source":"x^{3}","importError":"a power other than 2 (^{3})"})j"));
+  EXPECT_EQ(Lines[2]["source"], "\\text{\xC3\xA9}") << "UTF-8 kept as it is";
+
+  const TRun MathMl = RunRenderer(
+      {"--no-config", "--from", "mathml", "--format", "latex"},
+      "<math><mn>2</mn><mi>x</mi></math>\n<math><mi>x</mi><mo>=</mo><mn>1</mn></math>\n");
+  EXPECT_EQ(MathMl.Exit, 2);
+  EXPECT_EQ(MathMl.Out, "2 \\cdot x\n\n");
+  EXPECT_EQ(MathMl.Err, "zelmora-render: cannot import \"<math><mi>x</mi><mo>=</mo><mn>1</mn>"
+                        "</math>\": a relation (=)\n");
+
+  EXPECT_EQ(RunRenderer({"--from", "latex", "\\sqrt{x}"}).Exit, 0);
+  EXPECT_EQ(RunRenderer({"--from", "tex", "x"}).Exit, 64);
+}

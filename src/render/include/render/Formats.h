@@ -32,7 +32,8 @@ struct TRenderOptions {
   /// --preview: the drawing formats draw an unfinished formula as completed for drawing.
   bool Preview = false;
   /// --from: how each formula is written; empty for formula text, "unicode" for UTF-8 with
-  /// mathematical symbols (ConvertUnicodeFormula).
+  /// mathematical symbols (ConvertUnicodeFormula), "latex" or "mathml" for a source in UTF-8
+  /// imported first.
   std::string From;
 };
 
@@ -45,6 +46,8 @@ struct TFormulaResult {
   const TEvalOutcome *Eval = nullptr; ///< With --eval: json's value and evalError.
   /// The completion of an unfinished text for drawing (json's preview); nil when there is none.
   const TTextCompletion *Completion = nullptr;
+  /// With --from: the line as read, in UTF-8, of which Text is the import.
+  std::optional<std::string_view> Source = std::nullopt;
 };
 
 /// The completion a drawing format draws: Result's with --preview, else nil.
@@ -82,10 +85,14 @@ struct TMetrics {
 /// The tree writers of the metrics \p Name (cell or font); nil when it is not available.
 [[nodiscard]] const TMetrics *FindMetrics(std::string_view Name);
 
-/// json: one line per formula with the text, the normalised text, status, message, position,
-/// tokens, postfix, tree, the fault's help, the preview (the completed tree and what was
-/// added, or null) and every fault. Bytes above 127 are written as \u00XX of the byte's value.
+/// json: one line per formula with the source (with --from), the text, the normalised text, status,
+/// message, position, tokens, postfix, tree, the fault's help, the preview (the completed tree and
+/// what was added, or null) and every fault. Bytes above 127 are written as \u00XX of the byte's
+/// value.
 void WriteJson(const TFormulaResult &Result, std::ostream &Out);
+
+/// json of a line that does not import (--from): {"source": ..., "importError": ...} alone.
+void WriteImportError(std::string_view Source, std::string_view Reason, std::ostream &Out);
 
 /// ascii: the formula drawn on a grid of character cells, then an empty line; the empty line
 /// alone when no tree is built.

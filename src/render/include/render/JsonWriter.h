@@ -35,6 +35,9 @@ public:
   /// A string of bytes: '"', '\\' and control characters escaped, and every byte above 127
   /// written as \u00XX of its value (the text is Windows-1251, not UTF-8).
   void String(std::string_view Bytes);
+  /// A string of UTF-8 text: '"', '\\' and control characters escaped, valid UTF-8 written as
+  /// it is, and each byte of what is no UTF-8 as \ufffd.
+  void Utf8String(std::string_view Text);
   void Int(int64_t Value) {
     BeforeValue();
     char Digits[24];
@@ -49,6 +52,8 @@ public:
   }
 
 private:
+  /// The escape of a byte that does not stand in a string as it is.
+  void AppendEscape(unsigned char Byte);
   std::string &FOut;
   /// A value was completed where another may follow, so the next value or key needs a comma.
   /// Opening a bracket or writing a key clears it; every value, a closed bracket included,
