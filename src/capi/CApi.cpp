@@ -3,6 +3,7 @@
 
 #include "eval/Compile.h"
 #include "eval/Evaluate.h"
+#include "import/Import.h"
 #include "language/ITParser.h"
 #include "language/NameTablesScope.h"
 
@@ -89,6 +90,8 @@ const char *zelmora_status_text(int status) {
     return "a built-in name, which a binding cannot replace";
   case ZELMORA_ERROR_NOT_A_NAME:
     return "not a name a formula can use";
+  case ZELMORA_ERROR_IMPORT:
+    return "the source says what no formula can";
   default:
     return "unknown status";
   }
@@ -106,6 +109,23 @@ int zelmora_translate(const char *text, const char *names, const char *config_pa
     }
     *out = Made;
     return Made->Value.Status == stOk ? ZELMORA_OK : ZELMORA_ERROR_TRANSLATION;
+  });
+}
+
+int zelmora_import(const char *source, int form, const char *names, const char *config_path,
+                   char *buffer, size_t capacity) {
+  if (source == nullptr || buffer == nullptr || capacity == 0 ||
+      (form != ZELMORA_FROM_LATEX && form != ZELMORA_FROM_MATHML))
+    return ZELMORA_ERROR_ARGUMENT;
+  return Guarded([&] {
+    const TNameTablesScope Tables(std::string(OrEmpty(config_path)), OrEmpty(names));
+    const TImported Imported =
+        form == ZELMORA_FROM_LATEX ? ImportLatex(source) : ImportMathMl(source);
+    if (!Imported.Ok()) {
+      const int Copied = CopyText(ImportMessage(Imported), buffer, capacity);
+      return Copied == ZELMORA_OK ? ZELMORA_ERROR_IMPORT : Copied;
+    }
+    return CopyText(Imported.Text, buffer, capacity);
   });
 }
 

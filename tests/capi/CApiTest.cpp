@@ -310,3 +310,32 @@ TEST(CApiTest, AHostFunctionsExceptionIsAStatusAndItMayReenter) {
   EXPECT_STREQ(zelmora_status_text(ZELMORA_ERROR_HOST_FUNCTION),
                "a host function threw an exception");
 }
+
+TEST(CApiTest, ImportsLatexAndMathMlOrSaysWhyNot) {
+  char Text[64];
+  const TConfigFile Words("[OPERATORS]\nMOD\n");
+  EXPECT_EQ(zelmora_import("\\frac{1}{x}+\\sin 2x", ZELMORA_FROM_LATEX, "X", nullptr, Text,
+                           sizeof Text),
+            ZELMORA_OK);
+  EXPECT_STREQ(Text, "1/X+SIN(2*X)");
+  EXPECT_EQ(zelmora_import("<math><mi>x</mi><mo>mod</mo><mn>2</mn></math>", ZELMORA_FROM_MATHML,
+                           "X", Words.Path(), Text, sizeof Text),
+            ZELMORA_OK);
+  EXPECT_STREQ(Text, "X MOD 2");
+  EXPECT_EQ(zelmora_import("x^{3}", ZELMORA_FROM_LATEX, nullptr, nullptr, Text, sizeof Text),
+            ZELMORA_ERROR_IMPORT);
+  EXPECT_STREQ(Text, "a power other than 2 (^{3})");
+  EXPECT_STREQ(zelmora_status_text(ZELMORA_ERROR_IMPORT), "the source says what no formula can");
+  EXPECT_EQ(zelmora_import("\\sqrt{x}", ZELMORA_FROM_LATEX, nullptr, nullptr, Text, 4),
+            ZELMORA_ERROR_BUFFER);
+  EXPECT_STREQ(Text, "SQR");
+  for (const int Form : {0, 3})
+    EXPECT_EQ(zelmora_import("x", Form, nullptr, nullptr, Text, sizeof Text),
+              ZELMORA_ERROR_ARGUMENT);
+  EXPECT_EQ(zelmora_import(nullptr, ZELMORA_FROM_LATEX, nullptr, nullptr, Text, sizeof Text),
+            ZELMORA_ERROR_ARGUMENT);
+  EXPECT_EQ(zelmora_import("x", ZELMORA_FROM_LATEX, nullptr, nullptr, nullptr, 8),
+            ZELMORA_ERROR_ARGUMENT);
+  EXPECT_EQ(zelmora_import("x", ZELMORA_FROM_LATEX, nullptr, nullptr, Text, 0),
+            ZELMORA_ERROR_ARGUMENT);
+}

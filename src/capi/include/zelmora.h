@@ -57,8 +57,15 @@ typedef enum zelmora_status {
   ZELMORA_ERROR_INTERNAL = -7,      /* a fault of the library itself */
   ZELMORA_ERROR_HOST_FUNCTION = -8, /* a host function threw an exception */
   ZELMORA_ERROR_BUILT_IN_NAME = -9, /* "SIN", "PI" bound: the built-in name always wins */
-  ZELMORA_ERROR_NOT_A_NAME = -10    /* "A B", "2X": no formula has it as one name */
+  ZELMORA_ERROR_NOT_A_NAME = -10,   /* "A B", "2X": no formula has it as one name */
+  ZELMORA_ERROR_IMPORT = -11        /* "x^{3}", "\\int": no formula of the language says it */
 } zelmora_status;
+
+/* What zelmora_import reads. */
+enum {
+  ZELMORA_FROM_LATEX = 1, /* LaTeX math: "\\frac{1}{x}+\\sin 2x" */
+  ZELMORA_FROM_MATHML = 2 /* one MathML <math> element */
+};
 
 /* Postfix item kinds, as in zelmora_item.kind. */
 enum {
@@ -144,6 +151,14 @@ ZELMORA_API int zelmora_edit_formula_ex(char *buffer, size_t capacity, const cha
  * is fatal, and does not compile when it is 6 or 14). */
 ZELMORA_API int zelmora_translate(const char *text, const char *names, const char *config_path,
                                   zelmora_translation **out);
+/* Imports source, LaTeX or MathML as form says (UTF-8), into formula text: ZELMORA_OK with the
+ * text in buffer, or ZELMORA_ERROR_IMPORT with the reason in English ("a power other than 2
+ * (^{3})") in buffer; a text or reason that does not fit is cut, and the call gives
+ * ZELMORA_ERROR_BUFFER. names and config_path are as for zelmora_translate: their operator
+ * words and argument counts decide what is an operator and what a call. An unknown form is
+ * ZELMORA_ERROR_ARGUMENT. The text still has to be translated; importing only makes it. */
+ZELMORA_API int zelmora_import(const char *source, int form, const char *names,
+                               const char *config_path, char *buffer, size_t capacity);
 /* The translator's status (0 to 14) and the position of its message (0 for none). */
 ZELMORA_API int zelmora_translation_status(const zelmora_translation *translation, int32_t *status,
                                            int32_t *error_pos);
