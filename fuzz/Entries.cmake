@@ -8,12 +8,13 @@ if(NOT TARGET zelmora_fuzz_entries)
     ${FuzzDir}/EvalTarget.cpp
     ${FuzzDir}/ExportChecks.cpp
     ${FuzzDir}/FormulaCheck.cpp
+    ${FuzzDir}/ImportTarget.cpp
     ${FuzzDir}/PipelineTarget.cpp
     ${FuzzDir}/PostfixCheck.cpp
     ${FuzzDir}/PostfixWalk.cpp
     ${FuzzDir}/Require.cpp
     ${FuzzDir}/TreeChecks.cpp
-    LINKS zelmora_typeset zelmora_export zelmora_eval zelmora_platform
+    LINKS zelmora_typeset zelmora_export zelmora_eval zelmora_import zelmora_platform
   )
   target_include_directories(zelmora_fuzz_entries PUBLIC ${FuzzDir})
 endif()

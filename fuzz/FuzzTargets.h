@@ -23,6 +23,10 @@ void FuzzBuilder(std::span<const uint8_t> Data);
 /// what a plain walk of its postfix gives, bit for bit (NaN equal to NaN), with the same
 /// non-finite flag and element, in Evaluate and in EvaluateMany.
 void FuzzEval(std::span<const uint8_t> Data);
+/// \p Data is a formula and, as it stands, a LaTeX and a MathML source: both imports give a
+/// text within 255 characters or a refusal with its reason, and when the formula is valid, the
+/// import of its LaTeX and of its MathML export as the formula does.
+void FuzzImport(std::span<const uint8_t> Data);
 /// The monkey (MonkeyTarget.cpp, in zelmora_monkey_entry with the Qt dialog): \p Data is a
 /// capacity, a caller's formula and a script of actions (keys, text inserts, pastes and drops of
 /// any bytes, caret moves, clicks, completion, OK, Cancel, Esc, the close box, resizes) played on

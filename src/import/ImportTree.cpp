@@ -152,7 +152,8 @@ private:
   // A list operand (MathML's <mfenced> of two children) after it is its arguments too.
   int32_t CallOfName(int32_t Name) {
     const TItem *Next = Peek();
-    const bool List = Next != nullptr && Next->Kind == ikOperand && FTree[Next->Node].Kind == nkList;
+    const bool List =
+        Next != nullptr && Next->Kind == ikOperand && FTree[Next->Node].Kind == nkList;
     if (Next == nullptr || (Next->Kind != ikOpen && !List))
       return Name;
     const std::string Text = FTree[Name].Text; // a copy: the tree grows below
@@ -212,8 +213,8 @@ private:
     if (Next == nullptr || (Next->Kind != ikOperand && Next->Kind != ikOpen))
       return FTree.Add(nkName, Name);
     int32_t Argument = Primary();
-    for (Next = Peek(); Argument >= 0 && Next != nullptr &&
-                        (Next->Kind == ikOperand || Next->Kind == ikOpen);
+    for (Next = Peek();
+         Argument >= 0 && Next != nullptr && (Next->Kind == ikOperand || Next->Kind == ikOpen);
          Next = Peek()) {
       const int32_t Right = Primary();
       Argument = Right < 0 ? -1 : FTree.Add(nkBinary, "*", {Argument, Right});
@@ -275,7 +276,7 @@ public:
       return WriteCall(Node, Out);
     case nkUnary:
       Out += Node.Text;
-      return Operand(Node.Kids[0], PriorityOf(FTree[Node.Kids[0]]) <= SignPriority, Out);
+      return AfterSign(Node.Kids[0], PriorityOf(FTree[Node.Kids[0]]) <= SignPriority, Out);
     case nkBinary:
       return WriteBinary(Node, Out);
     case nkList:
@@ -301,22 +302,32 @@ private:
   }
 
   // Equal priorities group from the left, so a right operand of the same priority is
-  // parenthesised; a sign after "+" or "-" is kept apart by a blank, which stops the folding
-  // of sign runs.
+  // parenthesised.
   bool WriteBinary(const TNode &Node, std::string &Out) {
     const int Priority = OperatorPriority(Node.Text, false);
-    const TNode &Right = FTree[Node.Kids[1]];
     if (!Operand(Node.Kids[0], PriorityOf(FTree[Node.Kids[0]]) < Priority, Out))
       return false;
-    const bool Word = IsNameStart(Node.Text.front());
-    const bool RightBracketed = PriorityOf(Right) <= Priority;
-    if (Word)
-      Out += ' ';
+    const bool RightBracketed = PriorityOf(FTree[Node.Kids[1]]) <= Priority;
+    if (!IsNameStart(Node.Text.front())) {
+      Out += Node.Text;
+      return AfterSign(Node.Kids[1], RightBracketed, Out);
+    }
+    Out += ' ';
     Out += Node.Text;
-    if (Word || (!RightBracketed && Right.Kind == nkUnary && Node.Text.size() == 1 &&
-                 (Node.Text == "+" || Node.Text == "-")))
-      Out += ' ';
+    Out += ' ';
     return Operand(Node.Kids[1], RightBracketed, Out);
+  }
+
+  // An operand after an operator sign: when it begins with a sign itself ("X*-Y", "X+ -Y MOD
+  // 2"), a blank after "+" or "-" keeps the two apart, as the folding of sign runs would not.
+  bool AfterSign(int32_t Index, bool Bracketed, std::string &Out) {
+    const bool FoldsWithSign = Out.back() == '+' || Out.back() == '-';
+    const size_t Start = Out.size();
+    if (!Operand(Index, Bracketed, Out))
+      return false;
+    if (FoldsWithSign && (Out[Start] == '+' || Out[Start] == '-'))
+      Out.insert(Start, 1, ' ');
+    return true;
   }
 
   bool Operand(int32_t Index, bool Bracketed, std::string &Out) {

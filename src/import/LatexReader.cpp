@@ -23,20 +23,33 @@ bool OneOf(std::string_view Name, const std::array<std::string_view, N> &Names) 
   return std::find(Names.begin(), Names.end(), Name) != Names.end();
 }
 
-constexpr std::array<std::string_view, 17> SpaceCommands = {
-    ",",         ";",           ":",           "!",          " ",        "quad",
-    "qquad",     "enspace",     "thinspace",   "medspace",   "thickspace", "negthinspace",
-    "displaystyle", "textstyle", "scriptstyle", "(", ")"};
+constexpr std::array<std::string_view, 17> SpaceCommands = {",",
+                                                            ";",
+                                                            ":",
+                                                            "!",
+                                                            " ",
+                                                            "quad",
+                                                            "qquad",
+                                                            "enspace",
+                                                            "thinspace",
+                                                            "medspace",
+                                                            "thickspace",
+                                                            "negthinspace",
+                                                            "displaystyle",
+                                                            "textstyle",
+                                                            "scriptstyle",
+                                                            "(",
+                                                            ")"};
 constexpr std::array<std::string_view, 15> DelimiterCommands = {
-    "left", "right", "bigl", "bigr", "Bigl", "Bigr", "biggl", "biggr",
-    "Biggl", "Biggr", "big", "Big", "bigg", "Bigg", "middle"};
+    "left",  "right", "bigl", "bigr", "Bigl", "Bigr", "biggl", "biggr",
+    "Biggl", "Biggr", "big",  "Big",  "bigg", "Bigg", "middle"};
 constexpr std::array<std::string_view, 4> FractionCommands = {"frac", "dfrac", "tfrac", "cfrac"};
 constexpr std::array<std::string_view, 17> RelationCommands = {
-    "le",  "leq", "ge",     "geq",      "ne",       "neq", "lt", "gt",        "approx",
+    "le",    "leq", "ge",    "geq",      "ne",       "neq", "lt", "gt",        "approx",
     "equiv", "sim", "simeq", "leqslant", "geqslant", "to",  "in", "rightarrow"};
 constexpr std::array<std::string_view, 10> MatrixEnvironments = {
-    "matrix", "pmatrix", "bmatrix", "Bmatrix", "vmatrix", "Vmatrix", "smallmatrix",
-    "array",  "cases",   "aligned"};
+    "matrix",  "pmatrix",     "bmatrix", "Bmatrix", "vmatrix",
+    "Vmatrix", "smallmatrix", "array",   "cases",   "aligned"};
 
 class TLatexReader {
 public:

@@ -39,13 +39,17 @@ struct TEntity {
 // The named entities MathML editors write. pugixml expands XML's own five and character
 // references only, and leaves any other "&name;" as it stands.
 constexpr TEntity Entities[] = {
-    {"minus", 0x2212},        {"times", 0x00D7},         {"sdot", 0x22C5},
-    {"middot", 0x00B7},       {"divide", 0x00F7},        {"InvisibleTimes", 0x2062},
-    {"it", 0x2062},           {"ApplyFunction", 0x2061}, {"af", 0x2061},
-    {"pi", 0x03C0},           {"int", 0x222B},           {"Integral", 0x222B},
-    {"sum", 0x2211},          {"Sum", 0x2211},           {"prod", 0x220F},
-    {"le", 0x2264},           {"ge", 0x2265},            {"ne", 0x2260},
-    {"VerticalBar", 0x2223},  {"InvisibleComma", 0x2063}, {"nbsp", 0x00A0},
+    {"minus", 0x2212},       {"times", 0x00D7},
+    {"sdot", 0x22C5},        {"middot", 0x00B7},
+    {"divide", 0x00F7},      {"InvisibleTimes", 0x2062},
+    {"it", 0x2062},          {"ApplyFunction", 0x2061},
+    {"af", 0x2061},          {"pi", 0x03C0},
+    {"int", 0x222B},         {"Integral", 0x222B},
+    {"sum", 0x2211},         {"Sum", 0x2211},
+    {"prod", 0x220F},        {"le", 0x2264},
+    {"ge", 0x2265},          {"ne", 0x2260},
+    {"VerticalBar", 0x2223}, {"InvisibleComma", 0x2063},
+    {"nbsp", 0x00A0},
 };
 
 // The one code point of a token's text ("&minus;" too); 0 when it has another length.
@@ -251,8 +255,7 @@ private:
     if (!TwoOperands(Element, Base, Index))
       return -1;
     if (FTree[Base].Kind != nkName || FTree[Index].Kind == nkUnary ||
-        FTree[Index].Kind == nkBinary || FTree[Index].Kind == nkCall ||
-        FTree[Index].Kind == nkList)
+        FTree[Index].Kind == nkBinary || FTree[Index].Kind == nkCall || FTree[Index].Kind == nkList)
       return Refuse(irSubscript, Element);
     return FTree.AddName(FTree[Base].Text + "_" + FTree[Index].Text);
   }
@@ -302,9 +305,8 @@ TImported ImportMathMl(std::string_view Source) {
   }
   pugi::xml_document Document;
   // Character references and XML's five entities only; the declaration is kept, to be refused.
-  const pugi::xml_parse_result Parsed =
-      Document.load_buffer(Source.data(), Source.size(),
-                           pugi::parse_default | pugi::parse_doctype, pugi::encoding_utf8);
+  const pugi::xml_parse_result Parsed = Document.load_buffer(
+      Source.data(), Source.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_utf8);
   if (!Parsed) {
     Tree.Refuse(irXml, Parsed.description());
     return Tree.Finish(-1);

@@ -41,16 +41,16 @@ struct TSymbol {
 
 // The symbols that are part of a formula.
 constexpr TSymbol Symbols[] = {
-    {'+', ikOperator, "+"},     {'-', ikOperator, "-"},    {0x2212, ikOperator, "-"},
-    {'*', ikOperator, "*"},     {0x22C5, ikOperator, "*"}, {0x00B7, ikOperator, "*"},
-    {0x00D7, ikOperator, "*"},  {0x2217, ikOperator, "*"}, {0x2062, ikOperator, "*"},
-    {0x2064, ikOperator, "+"},  {'/', ikOperator, "/"},    {0x00F7, ikOperator, "/"},
-    {0x2215, ikOperator, "/"},  {'(', ikOpen, "("},        {'[', ikOpen, "("},
-    {')', ikClose, ")"},        {']', ikClose, ")"},       {',', ikComma, ","},
-    {0x2063, ikComma, ","},     {'|', ikBar, "|"},         {0x2223, ikBar, "|"},
-    {0x2061, ikOperand, ""},    {' ', ikOperand, ""},      {0x00A0, ikOperand, ""},
-    {0x2009, ikOperand, ""},    {0x200A, ikOperand, ""},   {0x2005, ikOperand, ""},
-    {0x205F, ikOperand, ""},    {0x200B, ikOperand, ""},
+    {'+', ikOperator, "+"},    {'-', ikOperator, "-"},    {0x2212, ikOperator, "-"},
+    {'*', ikOperator, "*"},    {0x22C5, ikOperator, "*"}, {0x00B7, ikOperator, "*"},
+    {0x00D7, ikOperator, "*"}, {0x2217, ikOperator, "*"}, {0x2062, ikOperator, "*"},
+    {0x2064, ikOperator, "+"}, {'/', ikOperator, "/"},    {0x00F7, ikOperator, "/"},
+    {0x2215, ikOperator, "/"}, {'(', ikOpen, "("},        {'[', ikOpen, "("},
+    {')', ikClose, ")"},       {']', ikClose, ")"},       {',', ikComma, ","},
+    {0x2063, ikComma, ","},    {'|', ikBar, "|"},         {0x2223, ikBar, "|"},
+    {0x2061, ikOperand, ""},   {' ', ikOperand, ""},      {0x00A0, ikOperand, ""},
+    {0x2009, ikOperand, ""},   {0x200A, ikOperand, ""},   {0x2005, ikOperand, ""},
+    {0x205F, ikOperand, ""},   {0x200B, ikOperand, ""},
 };
 
 struct TUnsayable {

@@ -314,9 +314,9 @@ TEST(CApiTest, AHostFunctionsExceptionIsAStatusAndItMayReenter) {
 TEST(CApiTest, ImportsLatexAndMathMlOrSaysWhyNot) {
   char Text[64];
   const TConfigFile Words("[OPERATORS]\nMOD\n");
-  EXPECT_EQ(zelmora_import("\\frac{1}{x}+\\sin 2x", ZELMORA_FROM_LATEX, "X", nullptr, Text,
-                           sizeof Text),
-            ZELMORA_OK);
+  EXPECT_EQ(
+      zelmora_import("\\frac{1}{x}+\\sin 2x", ZELMORA_FROM_LATEX, "X", nullptr, Text, sizeof Text),
+      ZELMORA_OK);
   EXPECT_STREQ(Text, "1/X+SIN(2*X)");
   EXPECT_EQ(zelmora_import("<math><mi>x</mi><mo>mod</mo><mn>2</mn></math>", ZELMORA_FROM_MATHML,
                            "X", Words.Path(), Text, sizeof Text),

@@ -42,7 +42,8 @@ constexpr TTarget Targets[] = {{"monkey", FuzzMonkey}, {"help", FuzzHelp}};
 constexpr TTarget Targets[] = {{"pipeline", FuzzPipeline},
                                {"config", FuzzConfig},
                                {"builder", FuzzBuilder},
-                               {"eval", FuzzEval}};
+                               {"eval", FuzzEval},
+                               {"import", FuzzImport}};
 #endif
 
 TEntry EntryOf(const std::string &Target) {

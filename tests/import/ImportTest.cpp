@@ -88,8 +88,7 @@ TEST_F(ImportTest, MathMl) {
       {MATH("<msqrt><mi>x</mi><mo>+</mo><mn>1</mn></msqrt>"), "SQRT(X+1)"},
       {MATH("<mi>f</mi><mfenced><mi>x</mi><mi>y</mi></mfenced>"), "F(X,Y)"},
       {MATH("<mfenced open=\"|\" close=\"|\"><mi>x</mi></mfenced>"), "ABS(X)"},
-      {MATH("<mfenced><mrow><mi>x</mi><mo>+</mo><mn>1</mn></mrow></mfenced><mi>y</mi>"),
-       "(X+1)*Y"},
+      {MATH("<mfenced><mrow><mi>x</mi><mo>+</mo><mn>1</mn></mrow></mfenced><mi>y</mi>"), "(X+1)*Y"},
       {MATH("<semantics><mrow><mi>x</mi><mo>&#x2212;</mo><mn>1</mn></mrow>"
             "<annotation encoding=\"application/x-tex\">x-1</annotation></semantics>"),
        "X-1"},
@@ -162,7 +161,8 @@ TEST_F(ImportTest, RefusalsNameWhatTheLanguageCannotSay) {
        "a document type declaration (<!DOCTYPE>)"},
       {true, "<svg/>", "no <math> element (<svg>)"},
       {true, MATH(""), "nothing to import"},
-      {true, "<math>" + Repeated("<mrow>", 100) + "<mi>x</mi>" + Repeated("</mrow>", 100) + "</math>",
+      {true,
+       "<math>" + Repeated("<mrow>", 100) + "<mi>x</mi>" + Repeated("</mrow>", 100) + "</math>",
        "nested too deeply"},
   };
   for (const TRefusalCase &Case : Cases) {

@@ -18,26 +18,26 @@ namespace zelmora {
 
 /// Why a source gives no formula text; irNone when it gives one. Examples in the comments.
 enum TImportRefusal : uint8_t {
-  irNone,         ///< imported
-  irEmpty,        ///< "", "  ", "<math></math>": nothing to import
-  irTooLong,      ///< a source of more than MaxImportSource bytes, or a text of more than 255
-  irNesting,      ///< groups nested deeper than MaxImportDepth
-  irMalformed,    ///< "\frac{1}", "x+", "(x": not a whole formula
-  irPower,        ///< "x^{3}", "<msup><mi>x</mi><mn>3</mn></msup>": a power other than 2
-  irRoot,         ///< "\sqrt[3]{x}", <mroot>: a root other than the square root
-  irIntegral,     ///< "\int", "∫"
-  irSum,          ///< "\sum", "∑"
-  irProduct,      ///< "\prod", "∏"
-  irLimit,        ///< "\lim"
-  irMatrix,       ///< "\begin{matrix}", <mtable>
-  irRelation,     ///< "=", "<", "\le", "≠"
-  irSubscript,    ///< "x_{n+1}": a subscript that is not part of a name
-  irList,         ///< "(1, 2)": a list that is no function's arguments
-  irNumber,       ///< "<mn>1e5</mn>": a number the language cannot write
-  irUnknown,      ///< "\alpha", "!", <mover>: a command, symbol or element the reader does not know
-  irXml,          ///< "<math><mi>x</math>": not well-formed XML
-  irDoctype,      ///< a document type declaration, which could declare entities
-  irNotMathMl,    ///< "<svg/>": no <math> element
+  irNone,      ///< imported
+  irEmpty,     ///< "", "  ", "<math></math>": nothing to import
+  irTooLong,   ///< a source of more than MaxImportSource bytes, or a text of more than 255
+  irNesting,   ///< groups nested deeper than MaxImportDepth
+  irMalformed, ///< "\frac{1}", "x+", "(x": not a whole formula
+  irPower,     ///< "x^{3}", "<msup><mi>x</mi><mn>3</mn></msup>": a power other than 2
+  irRoot,      ///< "\sqrt[3]{x}", <mroot>: a root other than the square root
+  irIntegral,  ///< "\int", "∫"
+  irSum,       ///< "\sum", "∑"
+  irProduct,   ///< "\prod", "∏"
+  irLimit,     ///< "\lim"
+  irMatrix,    ///< "\begin{matrix}", <mtable>
+  irRelation,  ///< "=", "<", "\le", "≠"
+  irSubscript, ///< "x_{n+1}": a subscript that is not part of a name
+  irList,      ///< "(1, 2)": a list that is no function's arguments
+  irNumber,    ///< "<mn>1e5</mn>": a number the language cannot write
+  irUnknown,   ///< "\alpha", "!", <mover>: a command, symbol or element the reader does not know
+  irXml,       ///< "<math><mi>x</math>": not well-formed XML
+  irDoctype,   ///< a document type declaration, which could declare entities
+  irNotMathMl, ///< "<svg/>": no <math> element
 };
 
 /// The most bytes of a source the readers take; a longer one is refused as too long.
