@@ -18,7 +18,6 @@ constexpr size_t MaxNodes = 2 * MaxTextLength;
 /// A node's priority as the translator binds it: an operand above every operator.
 constexpr int AtomPriority = 256;
 constexpr int SignPriority = 5;
-constexpr int ProductPriority = 3;
 
 bool IsNameStart(char C) { return std::isupper(static_cast<unsigned char>(C)) || C == '_'; }
 bool IsNamePart(char C) { return IsNameStart(C) || std::isdigit(static_cast<unsigned char>(C)); }
