@@ -25,10 +25,6 @@ namespace zelmora {
 
 namespace {
 
-/// The clipboard types besides text and the pictures' image/png and image/svg+xml.
-constexpr char MathMlMimeType[] = "application/mathml+xml";
-constexpr char LatexMimeType[] = "application/x-latex";
-
 QSize PictureSize(const TFormulaLayout &Layout) {
   const TExtent Extent = Layout.PictureExtent();
   return {Extent.Right, Extent.Bottom};

@@ -14,6 +14,11 @@ class QWidget;
 
 namespace zelmora {
 
+/// The clipboard types of a formula besides text and the pictures' image/png and image/svg+xml;
+/// Copy writes them and a paste reads them.
+inline constexpr char MathMlMimeType[] = "application/mathml+xml";
+inline constexpr char LatexMimeType[] = "application/x-latex";
+
 class TFormulaLayout;
 struct TFormulaState;
 class TQtCanvas;

@@ -1,8 +1,11 @@
 // Pasted and dropped text made one line of the formula's characters.
 #include "PasteFilter.h"
 
+#include "FormulaCopy.h"
 #include "LengthGuard.h"
 
+#include "export/MathMl.h"
+#include "import/Import.h"
 #include "language/UnicodeFormula.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/CodePage.h"
@@ -17,6 +20,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace zelmora {
@@ -102,11 +106,85 @@ void TPasteFilter::Insert(const QString &Text) {
     FNotify(Notice);
 }
 
+// Why a pasted formula was not taken, as the notice says it.
+static QString RefusalNotice(const TImported &Imported) {
+  static constexpr std::array<const char16_t *, irNotMathMl + 1> Reasons = {
+      u"",
+      u"в ней ничего нет",
+      u"она длиннее 255 символов",
+      u"в ней слишком глубокая вложенность",
+      u"это не целая формула",
+      u"степень, кроме квадрата, в формуле невозможна",
+      u"корень, кроме квадратного, в формуле невозможен",
+      u"интеграл в формуле невозможен",
+      u"сумма в формуле невозможна",
+      u"знак произведения в формуле невозможен",
+      u"предел в формуле невозможен",
+      u"матрица в формуле невозможна",
+      u"отношение в формуле невозможно",
+      u"индекс в формуле невозможен",
+      u"список вне аргументов функции",
+      u"такое число формула не записывает",
+      u"в формуле нет такого знака",
+      u"это не XML",
+      u"объявление типа документа не принимается",
+      u"в ней нет элемента <math>",
+  };
+  QString Text =
+      QStringLiteral("Формула не вставлена: ") + QString::fromUtf16(Reasons[Imported.Refusal]);
+  if (!Imported.What.empty())
+    Text += QStringLiteral(" («%1»)").arg(QString::fromUtf8(Imported.What));
+  return Text;
+}
+
+// Our own Copy: its MathML's annotation is the text it also carries, which goes in as typed.
+static bool IsOwnCopy(const QByteArray &MathMl, const QString &Text) {
+  std::string Annotation = "<annotation encoding=\"text/plain\">";
+  AppendXmlEscaped(Annotation, ToCodePage(Text));
+  Annotation += "</annotation>";
+  return MathMl.contains(
+      QByteArrayView(Annotation.data(), static_cast<qsizetype>(Annotation.size())));
+}
+
+static std::string_view ViewOf(const QByteArray &Bytes) {
+  return {Bytes.constData(), static_cast<size_t>(Bytes.size())};
+}
+
+void TPasteFilter::Paste(const QMimeData &Data) {
+  const QString MathMlType = QString::fromLatin1(MathMlMimeType);
+  const QString LatexType = QString::fromLatin1(LatexMimeType);
+  const QString Text = Data.text();
+  QByteArray Source;
+  bool MathMl = false;
+  if (Data.hasFormat(MathMlType)) {
+    Source = Data.data(MathMlType);
+    if (Data.hasText() && IsOwnCopy(Source, Text))
+      return Insert(Text);
+    MathMl = true;
+  } else if (Data.hasFormat(LatexType)) {
+    Source = Data.data(LatexType);
+  } else {
+    Source = Text.toUtf8();
+    MathMl = LooksLikeMathMl(ViewOf(Source));
+    if (!MathMl && !LooksLikeLatex(ViewOf(Source)))
+      return Insert(Text);
+  }
+  const TImported Imported = MathMl ? ImportMathMl(ViewOf(Source)) : ImportLatex(ViewOf(Source));
+  if (!Imported.Ok()) {
+    MessageBeep(0);
+    if (FNotify)
+      FNotify(RefusalNotice(Imported));
+    return;
+  }
+  Insert(QString::fromLatin1(Imported.Text.data(), static_cast<qsizetype>(Imported.Text.size())));
+}
+
 bool TPasteFilter::EditEvent(QEvent *Event) {
   switch (Event->type()) {
   case QEvent::KeyPress:
     if (static_cast<QKeyEvent *>(Event)->matches(QKeySequence::Paste) && !FEdit->isReadOnly()) {
-      Insert(QApplication::clipboard()->text(QClipboard::Clipboard));
+      if (const QMimeData *Data = QApplication::clipboard()->mimeData(QClipboard::Clipboard))
+        Paste(*Data);
       return true;
     }
     break;
@@ -117,18 +195,22 @@ bool TPasteFilter::EditEvent(QEvent *Event) {
       const auto *Mouse = static_cast<QMouseEvent *>(Event);
       FEdit->deselect();
       FEdit->setCursorPosition(FEdit->cursorPositionAt(Mouse->position().toPoint()));
-      Insert(QApplication::clipboard()->text(QClipboard::Selection));
+      if (const QMimeData *Data = QApplication::clipboard()->mimeData(QClipboard::Selection))
+        Paste(*Data);
       return true;
     }
     break;
   case QEvent::Drop: {
     // A drag inside the edit moves its own text, which the edit does itself.
     auto *Drop = static_cast<QDropEvent *>(Event);
-    if (Drop->source() == FEdit || !Drop->mimeData()->hasText() || FEdit->isReadOnly())
+    const QMimeData *Data = Drop->mimeData();
+    if (Drop->source() == FEdit || FEdit->isReadOnly() ||
+        !(Data->hasText() || Data->hasFormat(QString::fromLatin1(MathMlMimeType)) ||
+          Data->hasFormat(QString::fromLatin1(LatexMimeType))))
       break;
     FEdit->deselect();
     FEdit->setCursorPosition(FEdit->cursorPositionAt(Drop->position().toPoint()));
-    Insert(Drop->mimeData()->text());
+    Paste(*Data);
     Drop->acceptProposedAction();
     return true;
   }

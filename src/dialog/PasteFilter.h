@@ -1,4 +1,5 @@
-// Pasted and dropped text for the formula edit: one line of formula text.
+// Pasted and dropped text for the formula edit: one line of formula text, and a formula
+// pasted as LaTeX or MathML imported.
 //
 // A text copied from elsewhere often ends in a line break or holds tabs, which no formula
 // holds, and writes the mathematical symbols (−, ·, π, √, ², ½, |x|) and look-alike Cyrillic
@@ -15,6 +16,7 @@
 #include <functional>
 
 class QLineEdit;
+class QMimeData;
 
 namespace zelmora {
 
@@ -46,6 +48,11 @@ public:
   /// length limit and rule leave room for, as one step of undo; a refusal or a lost character
   /// beeps, and a paste that was changed, lost characters, was cut or refused shows the notice.
   void Insert(const QString &Text);
+  /// Inserts what \p Data brings: its MathML (application/mathml+xml) or LaTeX
+  /// (application/x-latex) imported as formula text, else its text, imported when it is MathML
+  /// or LaTeX (LooksLikeMathMl, LooksLikeLatex) and inserted as Insert does. A source that
+  /// does not import inserts nothing, beeps and tells why in the notice.
+  void Paste(const QMimeData &Data);
   /// One event of the edit, from the form's routing of the edit's events: a paste key, a
   /// middle click or a drop is done here and gives true (the edit does not see it).
   bool EditEvent(QEvent *Event);
