@@ -8,6 +8,7 @@ if(NOT TARGET zelmora_fuzz_entries)
     ${FuzzDir}/EvalTarget.cpp
     ${FuzzDir}/ExportChecks.cpp
     ${FuzzDir}/FormulaCheck.cpp
+    ${FuzzDir}/FormulaExports.cpp
     ${FuzzDir}/ImportTarget.cpp
     ${FuzzDir}/PipelineTarget.cpp
     ${FuzzDir}/PostfixCheck.cpp

@@ -381,6 +381,13 @@ int32_t TImportTree::Refuse(TImportRefusal Why, std::string_view What) {
   return -1;
 }
 
+bool TImportTree::Takes(std::string_view Source) {
+  if (Source.size() <= MaxImportSource)
+    return true;
+  Refuse(irTooLong, "");
+  return false;
+}
+
 bool TImportTree::Enter() {
   if (FDepth >= MaxImportDepth) {
     Refuse(irNesting, "");

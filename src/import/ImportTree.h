@@ -60,6 +60,8 @@ public:
   /// A number node of \p Digits ("5" for ".5"); refused as irNumber unless it is digits and
   /// points with at least one digit.
   int32_t AddNumber(std::string_view Digits);
+  /// Whether a reader takes \p Source: false, refused as too long, past MaxImportSource.
+  [[nodiscard]] bool Takes(std::string_view Source);
   /// Records the refusal (the first one stays) and gives -1.
   int32_t Refuse(TImportRefusal Why, std::string_view What);
   [[nodiscard]] bool Refused() const { return FRefusal != irNone; }
@@ -103,12 +105,12 @@ private:
   bool FEntered;
 };
 
-/// What a symbol of either source means, by its Unicode code point, as one item: the signs
-/// (U+2212 minus, U+22C5 and U+00D7 times, U+00F7 division), parentheses, brackets, comma, bar,
-/// the invisible times (U+2062, "*") and plus; kind ikOperand with Node -1 for what stands for
-/// nothing (U+2061, the function application, and blanks). Otherwise false, with the refusal
-/// recorded in \p Tree (a relation, an integral, a sum, ...; irUnknown for the rest).
-bool SymbolItem(char32_t Code, TImportTree &Tree, TItem &Item);
+/// Appends to \p Items what a symbol of either source means, by its Unicode code point: the
+/// signs (U+2212 minus, U+22C5 and U+00D7 times, U+00F7 division), parentheses, brackets,
+/// comma, bar, the invisible times (U+2062, "*") and plus; nothing for what stands for nothing
+/// (U+2061, the function application, and blanks). Otherwise false, with the refusal recorded
+/// in \p Tree (a relation, an integral, a sum, ...; irUnknown for the rest).
+bool AppendSymbol(char32_t Code, TImportTree &Tree, std::vector<TItem> &Items);
 
 /// The code point of the UTF-8 sequence at \p At, which moves past it; U+FFFD for bytes that
 /// are no UTF-8 (one byte at a time).

@@ -141,12 +141,7 @@ private:
     const char32_t Code = NextCodePoint(FSource, FAt);
     if (Code == 0x03C0)
       return Push(Items, ikOperand, FTree.Add(nkName, "PI"));
-    TItem Item;
-    if (!SymbolItem(Code, FTree, Item))
-      return false;
-    if (Item.Kind != ikOperand)
-      Items.push_back(std::move(Item));
-    return true;
+    return AppendSymbol(Code, FTree, Items);
   }
 
   // argument = "{" group "}" | digit | letter | "\" command: one operand
@@ -373,10 +368,8 @@ private:
 
 TImported ImportLatex(std::string_view Source) {
   TImportTree Tree;
-  if (Source.size() > MaxImportSource) {
-    Tree.Refuse(irTooLong, "");
+  if (!Tree.Takes(Source))
     return Tree.Finish(-1);
-  }
   TLatexReader Reader(Tree, Source);
   return Tree.Finish(Reader.Group(false));
 }

@@ -180,12 +180,7 @@ private:
     const char32_t Code = OneCodePoint(Text);
     if (Code == 0)
       return FTree.Refuse(Text.empty() ? irMalformed : irUnknown, Text.substr(0, 16)), false;
-    TItem Item;
-    if (!SymbolItem(Code, FTree, Item))
-      return false;
-    if (Item.Kind != ikOperand)
-      Items.push_back(std::move(Item));
-    return true;
+    return AppendSymbol(Code, FTree, Items);
   }
 
   // One italic letter is a name; an upright one ("normal") and a longer text without
@@ -288,8 +283,8 @@ private:
         [](const pugi::xml_node &Child) { return Child.type() == pugi::node_element; });
     const char32_t Code =
         Base && LocalName(Base) == "mo" ? OneCodePoint(Trimmed(Base.child_value())) : 0;
-    TItem Item;
-    if (Code != 0 && !SymbolItem(Code, FTree, Item))
+    std::vector<TItem> Items;
+    if (Code != 0 && !AppendSymbol(Code, FTree, Items))
       return -1;
     return Refuse(irUnknown, Element);
   }
@@ -299,10 +294,8 @@ private:
 
 TImported ImportMathMl(std::string_view Source) {
   TImportTree Tree;
-  if (Source.size() > MaxImportSource) {
-    Tree.Refuse(irTooLong, "");
+  if (!Tree.Takes(Source))
     return Tree.Finish(-1);
-  }
   pugi::xml_document Document;
   // Character references and XML's five entities only; the declaration is kept, to be refused.
   const pugi::xml_parse_result Parsed = Document.load_buffer(

@@ -39,7 +39,7 @@ struct TSymbol {
   const char *Text;
 };
 
-// The symbols that are part of a formula.
+// The symbols that are part of a formula; those of kind ikOperand stand for nothing.
 constexpr TSymbol Symbols[] = {
     {'+', ikOperator, "+"},    {'-', ikOperator, "-"},    {0x2212, ikOperator, "-"},
     {'*', ikOperator, "*"},    {0x22C5, ikOperator, "*"}, {0x00B7, ikOperator, "*"},
@@ -68,10 +68,11 @@ constexpr TUnsayable Unsayables[] = {
 
 } // namespace
 
-bool SymbolItem(char32_t Code, TImportTree &Tree, TItem &Item) {
+bool AppendSymbol(char32_t Code, TImportTree &Tree, std::vector<TItem> &Items) {
   for (const TSymbol &Symbol : Symbols) {
     if (Symbol.Code == Code) {
-      Item = {Symbol.Kind, -1, Symbol.Text};
+      if (Symbol.Kind != ikOperand)
+        Items.push_back({Symbol.Kind, -1, Symbol.Text});
       return true;
     }
   }

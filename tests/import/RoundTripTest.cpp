@@ -2,9 +2,9 @@
 // the translator's worked examples, the imported text exports as the same LaTeX and MathML.
 #include "import/Import.h"
 
+#include "FormulaExports.h"
+
 #include "export/ExportFixture.h"
-#include "export/Latex.h"
-#include "export/MathMl.h"
 #include "language/WorkedExamples.h"
 
 #include <gtest/gtest.h>
@@ -15,25 +15,6 @@ using namespace zelmora;
 using namespace zelmora::test;
 
 namespace {
-
-struct TExports {
-  int32_t Status = -1;
-  std::string Latex;
-  std::string MathMl; // with the original formula as its annotation, which the import skips
-};
-
-TExports ExportsOf(std::string_view Text, std::string_view Annotation) {
-  TExports Exports;
-  TExprParser Parser;
-  TranslateFormula(Parser, Text);
-  TFormulaLayout Layout(nullptr);
-  Layout.Build(Parser);
-  Exports.Status = Parser.Status;
-  Exports.Latex = LatexOf(Layout.Root());
-  Exports.MathMl = MathMlOf(Layout.Root(), Annotation);
-  Parser.Done();
-  return Exports;
-}
 
 std::vector<std::string> ValidFormulas() {
   std::vector<std::string> Formulas;
@@ -56,17 +37,18 @@ TEST(RoundTripTest, OurLatexAndMathMlComeBack) {
   const TExportNames Names;
   int32_t Checked = 0;
   for (const std::string &Formula : ValidFormulas()) {
-    const TExports Original = ExportsOf(Formula, Formula);
-    if (Original.Status != 0)
+    const TFormulaExports Original = FormulaExportsOf(Formula, Formula);
+    if (!Original.Valid)
       continue; // only a valid formula is exported to be pasted again
     SCOPED_TRACE(Formula);
     ++Checked;
     const TImported FromLatex = ImportLatex(Original.Latex);
     ASSERT_TRUE(FromLatex.Ok()) << Original.Latex << ": " << ImportMessage(FromLatex);
-    EXPECT_EQ(ExportsOf(FromLatex.Text, Formula).Latex, Original.Latex) << FromLatex.Text;
+    EXPECT_EQ(FormulaExportsOf(FromLatex.Text, Formula).Latex, Original.Latex) << FromLatex.Text;
     const TImported FromMathMl = ImportMathMl(Original.MathMl);
     ASSERT_TRUE(FromMathMl.Ok()) << Original.MathMl << ": " << ImportMessage(FromMathMl);
-    EXPECT_EQ(ExportsOf(FromMathMl.Text, Formula).MathMl, Original.MathMl) << FromMathMl.Text;
+    EXPECT_EQ(FormulaExportsOf(FromMathMl.Text, Formula).MathMl, Original.MathMl)
+        << FromMathMl.Text;
   }
   EXPECT_GT(Checked, 60);
 }
