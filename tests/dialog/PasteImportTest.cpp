@@ -82,7 +82,7 @@ TEST_F(PasteImportTest, OurOwnCopyComesBackAsTypedAndADropImportsToo) {
   Open(u"sqr(x)/2"_qs);
   QAction *Copy = nullptr;
   for (QAction *Item : Form->SystemMenu().WindowActions())
-    if (Item->text() == QStringLiteral("Копировать формулу"))
+    if (Item->text() == QStringLiteral("&Копировать формулу"))
       Copy = Item;
   ASSERT_NE(Copy, nullptr);
   Copy->trigger();
