@@ -62,7 +62,7 @@ static void ConfigLoad(benchmark::State &State) {
     LoadNameTables(Config.Path);
     const auto Stop = std::chrono::steady_clock::now();
     State.SetIterationTime(std::chrono::duration<double>(Stop - Start).count());
-    const int32_t Entries = NameTable->Count;
+    const int32_t Entries = NamesInForce().NameTable->Count;
     FreeNameTables();
     if (Entries != Expected) {
       State.SkipWithError(("loaded " + std::to_string(Entries) + " names").c_str());

@@ -74,6 +74,7 @@ void CheckTable(const TSortedPtrList &Table, std::string_view Separators) {
 /// The operator before term \p Term (from 1) of the formula below: the declared operator words
 /// in turn, or "+" when there are none.
 std::string OperatorBefore(int32_t Term) {
+  const TPStrList *OperatorTable = NamesInForce().OperatorTable;
   if (OperatorTable->Count == 0)
     return "+";
   const auto *Word =
@@ -86,6 +87,7 @@ std::string OperatorBefore(int32_t Term) {
 std::string FormulaOfDeclarations() {
   std::string Formula;
   int32_t Terms = 0;
+  const TNameTable *NameTable = NamesInForce().NameTable;
   for (int32_t I = 0; I < NameTable->Count && Terms < 6; ++I) {
     const auto *Entry = static_cast<const TNameEntry *>(NameTable->At(I));
     const std::string_view Name = PStrView(Entry->Name);
@@ -109,16 +111,18 @@ std::string FormulaOfDeclarations() {
 void FuzzConfig(std::span<const uint8_t> Data) {
   static const TScratchFile Config;
   Config.Write(Data);
-  SyntaxHighlight = true; // a value an earlier input read must not decide this one
-  {
-    const TNameTablesScope Tables(Config.Path);
-    Require(NameTable != nullptr && OperatorTable != nullptr, "the tables are not loaded");
-    CheckTable(*NameTable, "\t ,-:");
-    CheckTable(*OperatorTable, "");
-    RegisterVariables("X");
-    CheckFormula(FormulaOfDeclarations());
-  }
-  Require(NameTable == nullptr && OperatorTable == nullptr, "the tables outlive FreeNameTables");
+  NamesInForce().SyntaxHighlight = true; // a value an earlier input read must not decide this one
+  TNameTablesScope Tables(Config.Path);
+  const TNameScope &Names = Tables.Names();
+  Require(Names.NameTable != nullptr && Names.OperatorTable != nullptr,
+          "the tables are not loaded");
+  CheckTable(*Names.NameTable, "\t ,-:");
+  CheckTable(*Names.OperatorTable, "");
+  RegisterVariables("X");
+  CheckFormula(FormulaOfDeclarations());
+  FreeNameTables();
+  Require(Names.NameTable == nullptr && Names.OperatorTable == nullptr,
+          "the tables outlive FreeNameTables");
 }
 
 } // namespace zelmora

@@ -18,8 +18,9 @@ void FuzzPipeline(std::span<const uint8_t> Data) {
   const TNameTablesScope Tables;
   AddFuzzNames();
   // The canvas root styles texts by kind only with highlighting on: both ways are taken.
-  const bool Highlight = SyntaxHighlight;
-  SyntaxHighlight = Data.size() % 2 == 0;
+  bool &Highlight = NamesInForce().SyntaxHighlight;
+  const bool Saved = Highlight;
+  Highlight = Data.size() % 2 == 0;
   const std::string_view Text(reinterpret_cast<const char *>(Data.data()), Data.size());
   CheckFormula(Text);
   // A conversion leaves no bar and none of its own markers, and what it gives translates as
@@ -31,7 +32,7 @@ void FuzzPipeline(std::span<const uint8_t> Data) {
             Converted.Text);
   Require(Converted.Text.find('|') == std::string::npos, "a bar is left", Converted.Text);
   CheckFormula(Converted.Text);
-  SyntaxHighlight = Highlight;
+  Highlight = Saved;
 }
 
 } // namespace zelmora

@@ -73,7 +73,7 @@ static QString KindText(const TNameRow &Row) {
 static QFont NameFont(const QString &Family, const TNameRow &Row) {
   QFont Font(Family);
   Font.setPixelSize(NamePixels);
-  if (SyntaxHighlight && Row.Kind != nkOperatorWord) {
+  if (NamesInForce().SyntaxHighlight && Row.Kind != nkOperatorWord) {
     Font.setItalic(true);
     Font.setBold(TakesArguments(Row));
   }
@@ -99,7 +99,7 @@ static QColor KindColor(const QPalette &Palette) {
 TCompletion::TCompletion(QLineEdit *Edit, QWidget *Form, const QString &NameFamily,
                          const std::unique_ptr<const TFormulaState> &State)
     : QObject(Edit), FEdit(Edit), FForm(Form), FState(State), FList(new QTreeWidget(Form)),
-      FNameFamily(NameFamily) {
+      FNameFamily(NameFamily), FNames(NamesInForce()) {
   FList->setObjectName(QStringLiteral("CompletionList"));
   FList->setAccessibleName(QStringLiteral("Подходящие имена"));
   FList->setColumnCount(2);
@@ -168,6 +168,7 @@ void TCompletion::Close() {
 void TCompletion::Update(bool Typed) {
   if (FAccepting || (!Typed && !IsOpen()))
     return;
+  const TNameScopeInForce Names(FNames);
   if (!FindName()) {
     Close();
     return;

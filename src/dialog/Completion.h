@@ -25,6 +25,7 @@ class QWidget;
 namespace zelmora {
 
 struct TFormulaState;
+struct TNameScope;
 
 /// The completion list of one formula edit; a child of the edit, which frees it. Main thread
 /// only.
@@ -86,6 +87,9 @@ private:
   const std::unique_ptr<const TFormulaState> &FState;
   QTreeWidget *FList;
   QString FNameFamily;
+  /// The names in force when the list was made, the dialog's: in force again for each update,
+  /// whatever a host has put in force meanwhile.
+  TNameScope &FNames;
   std::vector<TNameRow> FRows;
   qsizetype FStart = 0;    ///< Where the name at the caret starts in the edit's text.
   qsizetype FLength = 0;   ///< Its length, the characters after the caret included.

@@ -14,6 +14,7 @@
 
 #include "dialog/About.h"
 #include "dialog/Resources.h"
+#include "language/FuncOper.h"
 #include "language/ItpUtils.h"
 #include "platform/Canvas.h"
 #include "platform/qt/Application.h"
@@ -52,7 +53,7 @@ static uint16_t VirtualKeyOf(int Key) {
 }
 
 TFmlForm::TFmlForm(QWidget *Owner)
-    : QDialog(Owner), FUi(std::make_unique<Ui::FmlForm>()),
+    : QDialog(Owner), FNames(NamesInForce()), FUi(std::make_unique<Ui::FmlForm>()),
       FCanvas(std::make_unique<TQtCanvas>(QFont())), FLayout(FCanvas.get()),
       FPreview(FCanvas.get()) {
   // The form from its resource, with what a .ui file cannot say: fonts in pixels, colours.
@@ -231,6 +232,7 @@ private:
 } // namespace
 
 void TFmlForm::EditTextChanged() {
+  const TNameScopeInForce Names(FNames);
   const bool Edited = std::exchange(FEdited, false);
   try {
     FormulaEditChange();
@@ -331,6 +333,7 @@ void TFmlForm::FormulaPaintBoxPaint() {
 // The platform's part of a paint: the canvas gets the paint box's font and colours, and strokes
 // as heavy in device pixels as the screen is dense; then the handler draws.
 void TFmlForm::PaintFormula() {
+  const TNameScopeInForce Names(FNames);
   QWidget *Box = FUi->FormulaPaintBox;
   const TPaintBoxColors Colors = PaintBoxColorsOf(Box->palette());
   QPainter Painter(Box);

@@ -6,6 +6,7 @@
 
 #include "export/Latex.h"
 #include "export/MathMl.h"
+#include "language/FuncOper.h"
 #include "platform/qt/CodePage.h"
 #include "platform/qt/Picture.h"
 #include "platform/qt/QtCanvas.h"
@@ -73,7 +74,8 @@ std::unique_ptr<QMimeData> FormulaMimeData(TQtCanvas &Canvas, const TFormulaLayo
 TFormulaCopy::TFormulaCopy(QWidget *Form, TSystemMenu &Menu, TQtCanvas &Canvas,
                            const TFormulaLayout &Layout,
                            std::function<void(const QString &)> Notify)
-    : QObject(Form), FForm(Form), FCanvas(Canvas), FLayout(Layout), FNotify(std::move(Notify)),
+    : QObject(Form), FForm(Form), FCanvas(Canvas), FLayout(Layout), FNames(NamesInForce()),
+      FNotify(std::move(Notify)),
       FFormulaItem(new QAction(QStringLiteral("&Копировать формулу"), Form)),
       FLatexItem(new QAction(QStringLiteral("Копировать как &LaTeX"), Form)),
       FMathMlItem(new QAction(QStringLiteral("Копировать как &MathML"), Form)) {
@@ -112,6 +114,7 @@ void TFormulaCopy::CopiedEarlier() const {
 
 // A disabled item's shortcut does not fire, but a direct call may come while nothing is drawn.
 void TFormulaCopy::CopyFormula() {
+  const TNameScopeInForce Names(FNames); // the drawing's SyntaxHighlight
   if (auto Data = FormulaMimeData(FCanvas, FLayout, FText, 2 * FForm->devicePixelRatioF())) {
     QGuiApplication::clipboard()->setMimeData(Data.release());
     CopiedEarlier();

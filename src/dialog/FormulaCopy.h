@@ -21,6 +21,7 @@ inline constexpr char LatexMimeType[] = "application/x-latex";
 
 class TFormulaLayout;
 struct TFormulaState;
+struct TNameScope;
 class TQtCanvas;
 class TSystemMenu;
 
@@ -54,6 +55,7 @@ private:
   QWidget *FForm;
   TQtCanvas &FCanvas;
   const TFormulaLayout &FLayout;
+  TNameScope &FNames; ///< The names in force when the items were made, the dialog's.
   std::function<void(const QString &)> FNotify;
   std::string FText;        ///< The formula of the tree drawn (Windows-1251).
   bool FStale = false;      ///< The edit's text is not FText: its status is fatal.

@@ -146,7 +146,7 @@ void ApplySettingLine(std::string_view Line) {
                 {"0", false}, {"OFF", false}, {"FALSE", false}};
   for (const auto &Candidate : Values)
     if (Value.find(Candidate.Text) != std::string_view::npos) {
-      SyntaxHighlight = Candidate.Highlight;
+      NamesInForce().SyntaxHighlight = Candidate.Highlight;
       return;
     }
 }
@@ -194,9 +194,10 @@ bool ReadConfigFile(const std::string &Path) {
       }
   };
   const TTextLinesRead Read = ReadTextLines(Path, MaxLineLength, MaxConfigFileSize, ReadLine);
-  InsertCollected(NameTable, Functions,
+  const TNameScope &Names = NamesInForce();
+  InsertCollected(Names.NameTable, Functions,
                   [](const TCollected &F) { return NewNameEntry(F.Name, F.Count); });
-  InsertCollected(OperatorTable, Operators,
+  InsertCollected(Names.OperatorTable, Operators,
                   [](const TCollected &Word) { return NewPStr(Word.Name); });
   return Read.CutShort;
 }

@@ -9,11 +9,11 @@
 
 namespace zelmora {
 
-TNameTable *NameTable = nullptr;
-TPStrList *OperatorTable = nullptr;
-bool SyntaxHighlight = true;
-
 namespace {
+
+// Each thread's own scope, and the innermost one put in force on the thread (nil: its own).
+thread_local constinit TNameScope ThreadNames;
+thread_local constinit TNameScope *InForce = nullptr;
 
 struct TBuiltIn {
   const char *Name;
@@ -51,6 +51,14 @@ bool IsSeparatorOfNames(char C) { return C == '\t' || C == ' ' || C == ',' || C 
 
 } // namespace
 
+TNameScope &NamesInForce() { return InForce != nullptr ? *InForce : ThreadNames; }
+
+TNameScopeInForce::TNameScopeInForce(TNameScope &Scope) : FOuter(InForce) { InForce = &Scope; }
+
+TNameScopeInForce::~TNameScopeInForce() { InForce = FOuter; }
+
+TNameScope &TNameScopeInForce::Outer() const { return FOuter != nullptr ? *FOuter : ThreadNames; }
+
 TNameTable::TNameTable(int32_t InitialCapacity, int32_t Delta)
     : TPStrList(InitialCapacity, Delta) {}
 
@@ -74,6 +82,7 @@ TNameEntry *NewNameEntry(std::string_view Name, int32_t ArgCount) {
 }
 
 bool AddName(std::string_view Name, int32_t ArgCount, TNameOrigin Origin) {
+  TNameTable *NameTable = NamesInForce().NameTable;
   if (NameTable == nullptr || Name.empty())
     return false;
   TNameEntry *Entry = NewNameEntry(Name, ArgCount);
@@ -87,6 +96,7 @@ bool AddName(std::string_view Name, int32_t ArgCount, TNameOrigin Origin) {
 }
 
 bool AddOperatorWord(std::string_view Word) {
+  TPStrList *OperatorTable = NamesInForce().OperatorTable;
   if (OperatorTable == nullptr || Word.empty())
     return false;
   PString Copy = NewPStr(Word);
@@ -100,10 +110,11 @@ bool AddOperatorWord(std::string_view Word) {
 
 void CreateNameTables() {
   FreeNameTables(); // a second load must not leak the first tables
-  NameTable = new TNameTable(16, 8);
+  TNameScope &Names = NamesInForce();
+  Names.NameTable = new TNameTable(16, 8);
   for (const TBuiltIn &BuiltIn : BuiltInNames)
     AddName(BuiltIn.Name, BuiltIn.ArgCount);
-  OperatorTable = new TPStrList(8, 8);
+  Names.OperatorTable = new TPStrList(8, 8);
 }
 
 void RegisterVariables(std::string_view NameList) {
@@ -121,15 +132,17 @@ void RegisterVariables(std::string_view NameList) {
 }
 
 void FreeNameTables() {
-  Dispose(OperatorTable);
-  OperatorTable = nullptr;
-  Dispose(NameTable);
-  NameTable = nullptr;
+  TNameScope &Names = NamesInForce();
+  Dispose(Names.OperatorTable);
+  Names.OperatorTable = nullptr;
+  Dispose(Names.NameTable);
+  Names.NameTable = nullptr;
 }
 
 // Every name of every keystroke comes here, so the search runs on the entries themselves, in
 // the table's byte order, without a key block or the list's virtual key operations.
 const TNameEntry *FindNameEntry(std::string_view Name) {
+  TNameTable *NameTable = NamesInForce().NameTable;
   if (NameTable == nullptr)
     return nullptr;
   const auto NameOf = [](const void *Item) {
@@ -153,7 +166,7 @@ uint8_t NameArgCount(std::string_view Name) {
 
 bool IsOperatorWord(std::string_view Name) {
   int32_t Index = 0;
-  return FindName(OperatorTable, Name, Index);
+  return FindName(NamesInForce().OperatorTable, Name, Index);
 }
 
 void NormalizeLine(std::string &Line) {

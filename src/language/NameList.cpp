@@ -21,14 +21,15 @@ static TNameKind KindOf(const TNameEntry &Entry, uint8_t Count) {
 
 std::vector<TNameRow> ListNames() {
   std::vector<TNameRow> Rows;
-  if (NameTable != nullptr)
-    for (const void *Item : *NameTable) {
+  const TNameScope &Names = NamesInForce();
+  if (Names.NameTable != nullptr)
+    for (const void *Item : *Names.NameTable) {
       const auto &Entry = *static_cast<const TNameEntry *>(Item);
       const auto Count = static_cast<uint8_t>(Entry.ArgCount & 0xFF);
       Rows.push_back({std::string(PStrView(Entry.Name)), KindOf(Entry, Count), Count});
     }
-  if (OperatorTable != nullptr)
-    for (const void *Item : *OperatorTable)
+  if (Names.OperatorTable != nullptr)
+    for (const void *Item : *Names.OperatorTable)
       Rows.push_back(
           {std::string(PStrView(static_cast<const unsigned char *>(Item))), nkOperatorWord, 0});
   return Rows;

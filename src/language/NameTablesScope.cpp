@@ -1,13 +1,15 @@
-// TNameTablesScope: LoadNameTables and RegisterVariables paired with FreeNameTables.
+// TNameTablesScope: a scope of its own put in force, LoadNameTables and RegisterVariables paired
+// with FreeNameTables.
 #include "language/NameTablesScope.h"
 
 #include "language/ConfigFile.h"
-#include "language/FuncOper.h"
 
 namespace zelmora {
 
-// A destructor runs only for a finished constructor, so tables half made are freed here.
-TNameTablesScope::TNameTablesScope(const std::string &ConfigPath, std::string_view Variables) {
+// A destructor runs only for a finished constructor, so tables half made are freed here; the
+// members' destructors then put the scope before in force again.
+TNameTablesScope::TNameTablesScope(const std::string &ConfigPath, std::string_view Variables)
+    : FNames{nullptr, nullptr, NamesInForce().SyntaxHighlight}, FInForce(FNames) {
   try {
     FConfigCutShort = LoadNameTables(ConfigPath);
     RegisterVariables(Variables);
@@ -17,6 +19,10 @@ TNameTablesScope::TNameTablesScope(const std::string &ConfigPath, std::string_vi
   }
 }
 
-TNameTablesScope::~TNameTablesScope() { FreeNameTables(); }
+TNameTablesScope::~TNameTablesScope() {
+  FreeNameTables();
+  if (FInForce.Outermost())
+    FInForce.Outer().SyntaxHighlight = FNames.SyntaxHighlight;
+}
 
 } // namespace zelmora

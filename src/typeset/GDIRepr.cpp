@@ -32,7 +32,7 @@ static TFontStyles StyleOfKind(int32_t Kind) {
 // Writing the style makes the canvas rebuild its font, so an equal style is left alone.
 void TGDIRepr::ApplyKindStyle(int32_t StyleKind) const {
   assert(Canvas && "the owner sets the canvas before the first primitive");
-  if (!SyntaxHighlight)
+  if (!NamesInForce().SyntaxHighlight)
     return;
   const TFontStyles Style = StyleOfKind(StyleKind);
   if (Canvas->FontStyle() != Style)

@@ -9,7 +9,7 @@
 
 namespace zelmora {
 
-TElement *BuildRoot = nullptr;
+thread_local constinit TElement *BuildRoot = nullptr;
 
 TElement::TElement() : TPtrList(4, 4) { Reset(); }
 

@@ -54,8 +54,7 @@ TEST(EditFormulaTest, CopiesBackOnlyOnOkWithinTheCapacity) {
     WhenDialogShows(QString::fromLatin1(Row.Typed), Row.How);
     EXPECT_EQ(EditFormula(S, Row.MaxLen, "X;Y"), Row.Result);
     EXPECT_EQ(S.Str(), Row.After);
-    EXPECT_EQ(NameTable, nullptr);
-    EXPECT_EQ(OperatorTable, nullptr);
+    EXPECT_FALSE(IsKnownName("X")) << "the caller's names are in force again";
   }
 }
 
@@ -74,14 +73,13 @@ TEST(EditFormulaTest, TablesAndFormAreReleasedWhenAnExceptionPasses) {
   TFormulaString S("x");
   QPointer<TFmlForm> Shown;
   const TShowModal Throwing = [&Shown](TFmlForm &Form) -> int {
-    EXPECT_NE(NameTable, nullptr);
+    EXPECT_NE(NamesInForce().NameTable, nullptr);
     EXPECT_TRUE(IsKnownName("X"));
     Shown = &Form;
     throw std::runtime_error("modal loop failed");
   };
   EXPECT_THROW(EditFormulaWith(S, 255, "X", Throwing), std::runtime_error);
-  EXPECT_EQ(NameTable, nullptr);
-  EXPECT_EQ(OperatorTable, nullptr);
+  EXPECT_FALSE(IsKnownName("X")) << "the caller's names are in force again";
   EXPECT_TRUE(Shown.isNull());
   EXPECT_EQ(S.Str(), "x");
 }
@@ -99,7 +97,7 @@ TEST(EditFormulaTest, HandsBackTheAcceptedTextsTranslation) {
   EXPECT_EQ(Translation.Postfix[4].Text.View(), "Y");
   EXPECT_EQ(Translation.Postfix[6].Text.View(), "/");
   EXPECT_EQ(Translation.Postfix[7].Kind, tkEnd);
-  EXPECT_EQ(NameTable, nullptr);
+  EXPECT_FALSE(IsKnownName("X"));
 
   // Cancel leaves the translation as it was.
   WhenDialogShows(QStringLiteral("+1"), ByCancel);

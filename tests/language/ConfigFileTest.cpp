@@ -24,7 +24,7 @@ const std::string ConfigDir = ZELMORA_FIXTURES "/config/";
 
 // The full stored count of Name, or nothing when the name is not in the table.
 std::optional<int32_t> StoredCount(const std::string &Name) {
-  for (void *Item : *NameTable) {
+  for (void *Item : *NamesInForce().NameTable) {
     const auto *Entry = static_cast<const TNameEntry *>(Item);
     if (PStrView(Entry->Name) == Name)
       return Entry->ArgCount;
@@ -46,14 +46,14 @@ constexpr int32_t BuiltInCount = 11;
 // the value it found.
 class ConfigFileTest : public testing::Test {
 protected:
-  ~ConfigFileTest() override { SyntaxHighlight = FSavedHighlight; }
+  ~ConfigFileTest() override { NamesInForce().SyntaxHighlight = FSavedHighlight; }
 
 private:
-  const bool FSavedHighlight = SyntaxHighlight;
+  const bool FSavedHighlight = NamesInForce().SyntaxHighlight;
 };
 
 TEST_F(ConfigFileTest, SectionsInAnyCaseWithComments) {
-  SyntaxHighlight = true;
+  NamesInForce().SyntaxHighlight = true;
   const TNameTablesScope Tables(ConfigDir + "sections.cfg");
   const struct {
     const char *Name;
@@ -75,11 +75,11 @@ TEST_F(ConfigFileTest, SectionsInAnyCaseWithComments) {
     SCOPED_TRACE(Row.Name);
     EXPECT_EQ(StoredCount(Row.Name), Row.Count);
   }
-  EXPECT_EQ(NameTable->Count, BuiltInCount + 8);
+  EXPECT_EQ(NamesInForce().NameTable->Count, BuiltInCount + 8);
   EXPECT_TRUE(IsOperatorWord("MOD"));
   EXPECT_TRUE(IsOperatorWord("[ FUNCTIONS ]"));
-  EXPECT_EQ(OperatorTable->Count, 2);
-  EXPECT_FALSE(SyntaxHighlight);
+  EXPECT_EQ(NamesInForce().OperatorTable->Count, 2);
+  EXPECT_FALSE(NamesInForce().SyntaxHighlight);
 }
 
 TEST_F(ConfigFileTest, CountsInEveryNotation) {
@@ -100,26 +100,27 @@ TEST_F(ConfigFileTest, CountsInEveryNotation) {
     EXPECT_EQ(StoredCount(Row.Name), Row.Count);
     EXPECT_EQ(NameArgCount(Row.Name), Row.Reported);
   }
-  EXPECT_EQ(NameTable->Count, BuiltInCount + 19) << "lines with an empty name are skipped";
+  EXPECT_EQ(NamesInForce().NameTable->Count, BuiltInCount + 19)
+      << "lines with an empty name are skipped";
 }
 
 TEST_F(ConfigFileTest, CrLfLineEnds) {
-  SyntaxHighlight = true;
+  NamesInForce().SyntaxHighlight = true;
   const TNameTablesScope Tables(ConfigDir + "crlf.cfg");
   EXPECT_EQ(StoredCount("CR"), 2);
   EXPECT_TRUE(IsOperatorWord("DIV"));
-  EXPECT_FALSE(SyntaxHighlight);
+  EXPECT_FALSE(NamesInForce().SyntaxHighlight);
 }
 
 TEST_F(ConfigFileTest, FilesThatAddNothing) {
   for (const std::string &Path : {ConfigDir + "no-headers.cfg", ConfigDir + "missing.cfg",
                                   ConfigDir /* a folder: opened, but reading fails */}) {
     SCOPED_TRACE(Path);
-    SyntaxHighlight = true;
+    NamesInForce().SyntaxHighlight = true;
     const TNameTablesScope Tables(Path);
-    EXPECT_EQ(NameTable->Count, BuiltInCount);
-    EXPECT_EQ(OperatorTable->Count, 0);
-    EXPECT_TRUE(SyntaxHighlight);
+    EXPECT_EQ(NamesInForce().NameTable->Count, BuiltInCount);
+    EXPECT_EQ(NamesInForce().OperatorTable->Count, 0);
+    EXPECT_TRUE(NamesInForce().SyntaxHighlight);
   }
 }
 
@@ -153,28 +154,28 @@ TEST_F(ConfigFileTest, SyntaxSetting) {
       {"MY SYNTAX IS = ON", true},
       {"OFF = SYNTAX", std::nullopt},
   };
-  const bool Saved = SyntaxHighlight;
+  const bool Saved = NamesInForce().SyntaxHighlight;
   for (const auto &Row : Rows)
     for (const bool Start : {false, true}) {
       SCOPED_TRACE(testing::Message() << Row.Line << " from " << Start);
-      SyntaxHighlight = Start;
+      NamesInForce().SyntaxHighlight = Start;
       ApplySettingLine(Row.Line);
-      EXPECT_EQ(SyntaxHighlight, Row.Highlight.value_or(Start));
+      EXPECT_EQ(NamesInForce().SyntaxHighlight, Row.Highlight.value_or(Start));
     }
-  SyntaxHighlight = Saved;
+  NamesInForce().SyntaxHighlight = Saved;
 }
 
 TEST_F(ConfigFileTest, LaterSyntaxLineDecidesAndTheValueOutlivesTheTables) {
   const std::string Path = TempFile("twice.cfg", "[SETTINGS]\nsyntax = off\nsyntax = on\n");
-  const bool Saved = SyntaxHighlight;
-  SyntaxHighlight = false;
+  const bool Saved = NamesInForce().SyntaxHighlight;
+  NamesInForce().SyntaxHighlight = false;
   LoadNameTables(Path);
   FreeNameTables();
-  EXPECT_TRUE(SyntaxHighlight);
+  EXPECT_TRUE(NamesInForce().SyntaxHighlight);
   LoadNameTables(""); // no file: the value stays
   FreeNameTables();
-  EXPECT_TRUE(SyntaxHighlight);
-  SyntaxHighlight = Saved;
+  EXPECT_TRUE(NamesInForce().SyntaxHighlight);
+  NamesInForce().SyntaxHighlight = Saved;
   std::remove(Path.c_str());
 }
 
@@ -214,14 +215,14 @@ namespace {
 // Both tables and the setting, as one text: "NAME:count" in table order, then "|" and the words.
 std::string TablesText() {
   std::string Text;
-  for (void *Item : *NameTable) {
+  for (void *Item : *NamesInForce().NameTable) {
     const auto *Entry = static_cast<const TNameEntry *>(Item);
     Text += std::string(PStrView(Entry->Name)) + ":" + std::to_string(Entry->ArgCount) + " ";
   }
   Text += "|";
-  for (void *Item : *OperatorTable)
+  for (void *Item : *NamesInForce().OperatorTable)
     Text += " " + std::string(PStrView(static_cast<PString>(Item)));
-  return Text + (SyntaxHighlight ? " highlight" : " plain");
+  return Text + (NamesInForce().SyntaxHighlight ? " highlight" : " plain");
 }
 
 } // namespace
@@ -254,7 +255,7 @@ TEST_F(ConfigFileTest, ReadingAFileAddsWhatItsLinesAdd) {
     }
   }
   const std::string Path = TempFile("bulk.cfg", File);
-  const bool Saved = SyntaxHighlight;
+  const bool Saved = NamesInForce().SyntaxHighlight;
 
   std::string LineByLine;
   {
@@ -280,11 +281,11 @@ TEST_F(ConfigFileTest, ReadingAFileAddsWhatItsLinesAdd) {
     }
     LineByLine = TablesText();
   }
-  SyntaxHighlight = Saved;
+  NamesInForce().SyntaxHighlight = Saved;
   const TNameTablesScope Config(Path);
   EXPECT_EQ(TablesText(), LineByLine);
-  EXPECT_GT(NameTable->Count, 300);
-  EXPECT_GT(OperatorTable->Count, 100);
+  EXPECT_GT(NamesInForce().NameTable->Count, 300);
+  EXPECT_GT(NamesInForce().OperatorTable->Count, 100);
   EXPECT_EQ(StoredCount("SIN"), 1);
   std::remove(Path.c_str());
 }

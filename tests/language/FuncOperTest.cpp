@@ -16,7 +16,7 @@ namespace {
 
 std::string TableNames() {
   std::string Names;
-  for (void *Item : *NameTable)
+  for (void *Item : *NamesInForce().NameTable)
     Names += std::string(PStrView(static_cast<TNameEntry *>(Item)->Name)) + " ";
   return Names;
 }
@@ -38,7 +38,7 @@ TEST(FuncOperTest, BuiltInNamesAndTheirCounts) {
     EXPECT_EQ(IsKnownName(Row.Name), Row.Known);
     EXPECT_EQ(NameArgCount(Row.Name), Row.Count);
   }
-  EXPECT_EQ(OperatorTable->Count, 0);
+  EXPECT_EQ(NamesInForce().OperatorTable->Count, 0);
   EXPECT_FALSE(IsOperatorWord("MOD"));
 }
 
@@ -59,7 +59,7 @@ TEST(FuncOperTest, RegisterVariables) {
     const std::string BuiltIns = TableNames();
     RegisterVariables(Row.List);
     std::string Added;
-    for (void *Item : *NameTable) {
+    for (void *Item : *NamesInForce().NameTable) {
       const auto *Entry = static_cast<TNameEntry *>(Item);
       if (BuiltIns.find(std::string(PStrView(Entry->Name)) + " ") == std::string::npos) {
         Added += std::string(PStrView(Entry->Name)) + " ";
@@ -93,7 +93,7 @@ TEST(FuncOperTest, EarliestEntryWins) {
   EXPECT_FALSE(AddName("", 3)) << "an empty name is never stored";
   EXPECT_TRUE(AddOperatorWord("DIV"));
   EXPECT_FALSE(AddOperatorWord("MOD"));
-  EXPECT_EQ(OperatorTable->Count, 2);
+  EXPECT_EQ(NamesInForce().OperatorTable->Count, 2);
   EXPECT_TRUE(IsOperatorWord("MOD"));
   EXPECT_FALSE(IsOperatorWord("mod"));
 }
@@ -101,8 +101,8 @@ TEST(FuncOperTest, EarliestEntryWins) {
 TEST(FuncOperTest, LookupsBeforeLoadingAndAfterFreeing) {
   FreeNameTables();
   const auto ExpectAbsent = [] {
-    EXPECT_EQ(NameTable, nullptr);
-    EXPECT_EQ(OperatorTable, nullptr);
+    EXPECT_EQ(NamesInForce().NameTable, nullptr);
+    EXPECT_EQ(NamesInForce().OperatorTable, nullptr);
     EXPECT_FALSE(IsKnownName("SIN"));
     EXPECT_EQ(NameArgCount("PI"), 255);
     EXPECT_FALSE(IsOperatorWord("MOD"));
@@ -164,5 +164,5 @@ TEST(FuncOperTest, NormalizeLine) {
 TEST(FuncOperTest, SyntaxHighlightStartsTrue) {
   // In a fresh process (a death test re-runs this test alone), before any configuration file.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(std::exit(SyntaxHighlight ? 0 : 1), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(std::exit(NamesInForce().SyntaxHighlight ? 0 : 1), testing::ExitedWithCode(0), "");
 }

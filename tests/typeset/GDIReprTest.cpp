@@ -18,9 +18,9 @@ using TLines = std::vector<std::string>;
 /// A TGDIRepr on a fresh recording canvas, with SyntaxHighlight set for the test's duration.
 class GDIReprTest : public testing::Test {
 protected:
-  void SetHighlight(bool On) { SyntaxHighlight = On; }
+  void SetHighlight(bool On) { NamesInForce().SyntaxHighlight = On; }
   void TearDown() override {
-    SyntaxHighlight = FSavedHighlight;
+    NamesInForce().SyntaxHighlight = FSavedHighlight;
     Root.Done();
   }
 
@@ -28,7 +28,7 @@ protected:
   TGDIRepr Root{&Canvas};
 
 private:
-  bool FSavedHighlight = SyntaxHighlight;
+  bool FSavedHighlight = NamesInForce().SyntaxHighlight;
 };
 
 TEST_F(GDIReprTest, BracketWidthFollowsTheEllipse) {

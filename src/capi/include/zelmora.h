@@ -24,9 +24,13 @@
  * *result or *info then, and results may hold some points' values. Leaving it by longjmp or
  * the like is not supported: the library's state past that is undefined.
  *
- * Threads: the dialog and the translation use process-wide name tables, so call
- * zelmora_edit_formula and zelmora_translate from one thread at a time. Evaluating compiled
- * programs may run on any threads at once, as long as the host's functions allow it.
+ * Threads: zelmora_edit_formula runs on the GUI thread only (the thread of the host's
+ * QApplication, or of none). Every other function may be called on any threads at once:
+ * each translation has name tables of its own, so threads never share them, and one made while
+ * a dialog is open (from a timer of the host, on another thread) never changes what the dialog
+ * checks or draws. A program is not changed by evaluating it, so one program may be evaluated
+ * on many threads at once, as long as the host's functions allow it; an object is freed once,
+ * when no other thread uses it.
  */
 #ifndef ZELMORA_H
 #define ZELMORA_H

@@ -5,6 +5,10 @@
 // first problem in the status line and draws the formula in two dimensions in a scrolling
 // paint box. OK is enabled only while the formula translates without a message and yields an
 // element. The form lives on the thread of the QApplication, as every widget does.
+//
+// The form has the name tables and SyntaxHighlight it was made with in force for each of its
+// translations and paints, so that a host translating meanwhile, on this thread or another,
+// never changes them.
 #ifndef ZELMORA_DIALOG_FMLUNIT_H
 #define ZELMORA_DIALOG_FMLUNIT_H
 
@@ -39,6 +43,7 @@ class TPasteFilter;
 class TQtCanvas;
 class TSystemMenu;
 struct TFormulaState;
+struct TNameScope;
 
 /// The formula form. Its layout FLayout owns the element tree of the last formula built (the
 /// layout's FRoot); while the text is unfinished, FPreview holds the tree of its completion,
@@ -120,6 +125,10 @@ private:
   /// The paint box sized to \p Layout's tree (at least 40 by 40) and repainted.
   void FitPaintBox(const TFormulaLayout &Layout);
 
+  /// The name tables and SyntaxHighlight in force when the form was made, the dialog's: in
+  /// force again for every translation and paint of the form, so that what a host translates
+  /// meanwhile on this thread (from a timer, in a function the dialog calls) never reaches it.
+  TNameScope &FNames;
   std::unique_ptr<Ui::FmlForm> FUi;
   std::unique_ptr<TQtCanvas> FCanvas;   ///< The paint box's canvas, kept between paints.
   TSystemMenu *FSystemMenu = nullptr;   ///< Owned by the form as a QObject child.

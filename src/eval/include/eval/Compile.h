@@ -1,5 +1,8 @@
 // Compile: a formula's postfix translation to a TProgram, with names resolved and constants
 // folded, or a clear error naming the item at fault.
+//
+// Threads: any, at once; Compile reads only its arguments, and the program it makes is never
+// changed afterwards.
 #ifndef ZELMORA_EVAL_COMPILE_H
 #define ZELMORA_EVAL_COMPILE_H
 

@@ -2,6 +2,8 @@
 // SYNTAX setting, read into the name tables.
 //
 // It sits above the name tables (language/FuncOper.h), which know nothing of it.
+//
+// Threads: any; each function reads into the scope in force on the calling thread.
 #ifndef ZELMORA_LANGUAGE_CONFIGFILE_H
 #define ZELMORA_LANGUAGE_CONFIGFILE_H
 

@@ -2,9 +2,15 @@
 // and the display setting SyntaxHighlight. The configuration file reader that fills them from
 // formula.cfg is language/ConfigFile.h.
 //
-// The tables are process-wide and live from CreateNameTables (or LoadNameTables, which reads
-// the configuration file too) to FreeNameTables: one call of the dialog's entry function.
-// Lookups compare bytes exactly; the translator passes upper case.
+// The tables and SyntaxHighlight belong to a scope (TNameScope), and every function here works
+// on the scope in force on the calling thread: the innermost one put in force there
+// (TNameScopeInForce; a TNameTablesScope loads one and puts it in force), or else the thread's
+// own. Threads therefore never share tables, and a translation nested in another one on the
+// same thread (a host's timer while a dialog is open) leaves the outer scope as it was.
+// Tables live from CreateNameTables (or LoadNameTables, which reads the configuration file
+// too) to FreeNameTables. Lookups compare bytes exactly; the translator passes upper case.
+//
+// Threads: every function may be called on any thread, at the same time as on others.
 #ifndef ZELMORA_LANGUAGE_FUNCOPER_H
 #define ZELMORA_LANGUAGE_FUNCOPER_H
 
@@ -42,15 +48,45 @@ public:
   void DisposeItem(void *Item) override;
 };
 
-/// Functions, constants and variables; nil while not loaded.
-extern TNameTable *NameTable;
-/// Operator words as owned upper-case strings; nil while not loaded.
-extern TPStrList *OperatorTable;
-/// Whether the canvas element styles texts by kind. True at start; only a configuration
-/// file's SYNTAX line changes it, and nothing resets it.
-extern bool SyntaxHighlight;
+/// The state of one scope: its two tables and its SyntaxHighlight.
+///
+/// Ownership: the tables are freed by FreeNameTables while the scope is in force (a
+/// TNameTablesScope does that when it ends); the scope itself frees nothing.
+struct TNameScope {
+  /// Functions, constants and variables; nil while not loaded.
+  TNameTable *NameTable = nullptr;
+  /// Operator words as owned upper-case strings; nil while not loaded.
+  TPStrList *OperatorTable = nullptr;
+  /// Whether the canvas element styles texts by kind. True in a thread's own scope at start;
+  /// only a configuration file's SYNTAX line changes it (in the scope in force), and nothing
+  /// resets it. A TNameTablesScope starts with the value in force where it begins.
+  bool SyntaxHighlight = true;
+};
 
-/// Creates both tables, freeing any earlier ones, and adds the built-in functions.
+/// The scope in force on the calling thread.
+[[nodiscard]] TNameScope &NamesInForce();
+
+/// Puts \p Scope in force on the calling thread for the life of this object, and the scope in
+/// force before it again when it ends. The objects of one thread end in the opposite order of
+/// their making, as locals do; an object never passes to another thread.
+class TNameScopeInForce {
+public:
+  explicit TNameScopeInForce(TNameScope &Scope);
+  TNameScopeInForce(const TNameScopeInForce &) = delete;
+  TNameScopeInForce &operator=(const TNameScopeInForce &) = delete;
+  ~TNameScopeInForce();
+
+  /// Whether only the thread's own scope was in force before this one.
+  [[nodiscard]] bool Outermost() const { return FOuter == nullptr; }
+  /// The scope in force before this one.
+  [[nodiscard]] TNameScope &Outer() const;
+
+private:
+  TNameScope *FOuter; ///< nil: the thread's own.
+};
+
+/// Creates both tables of the scope in force, freeing any earlier ones, and adds the built-in
+/// functions.
 void CreateNameTables();
 /// Adds each name of \p NameList (separated by TAB, blank, ',' or ';') with ArgCount 0.
 void RegisterVariables(std::string_view NameList);

@@ -3,6 +3,9 @@
 //
 // The translator never throws and never allocates: every problem is a status code with a
 // position, and all its state lives in fixed arrays inside the object.
+//
+// Threads: any; a translator object is used by one thread at a time, and it looks names up in
+// the name tables in force on that thread (language/FuncOper.h).
 #ifndef ZELMORA_LANGUAGE_ITPARSER_H
 #define ZELMORA_LANGUAGE_ITPARSER_H
 

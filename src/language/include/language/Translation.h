@@ -20,7 +20,8 @@ struct TTranslation {
   std::vector<TPostfixItem> Postfix;
 };
 
-/// TranslateFormula of \p Text with the name tables loaded now, copied out.
+/// TranslateFormula of \p Text with the name tables in force on the calling thread, copied
+/// out. Thread: any.
 [[nodiscard]] TTranslation TranslationOf(std::string_view Text);
 /// The translation \p Parser holds after TranslateFormula, copied out. Any thread that owns
 /// \p Parser.

@@ -3,6 +3,9 @@
 //
 // The dialog's paint box, the renderer, the benchmarks, the fuzzers and the tests all lay a
 // formula out through this one class, so that each of them shows the tree the others show.
+//
+// Threads: any, layouts on several threads at once; one layout is used by one thread at a time.
+// A canvas root styles texts by the SyntaxHighlight in force on the drawing thread.
 #ifndef ZELMORA_TYPESET_FORMULALAYOUT_H
 #define ZELMORA_TYPESET_FORMULALAYOUT_H
 

@@ -119,18 +119,23 @@ public:
   }
 };
 
-/// The root of the tree being built, through which loose elements measure; nil at all other
-/// times. Only one tree is built at a time, on the user-interface thread.
-extern TElement *BuildRoot;
+/// The root of the tree being built on the calling thread, through which loose elements
+/// measure; nil at all other times. Each thread has its own, so trees may be built on any
+/// number of threads at once.
+extern thread_local constinit TElement *BuildRoot;
 
-/// Makes \p Root the BuildRoot for one scope and nil again when the scope is left, an exception
-/// included.
+/// Makes \p Root the calling thread's BuildRoot for one scope and the one before again (nil
+/// outside any build) when the scope is left, an exception included: builds nest.
+/// Thread: any; the object stays on the thread that made it.
 class TBuildRootScope {
 public:
-  explicit TBuildRootScope(TElement *Root) { BuildRoot = Root; }
+  explicit TBuildRootScope(TElement *Root) : FOuter(BuildRoot) { BuildRoot = Root; }
   TBuildRootScope(const TBuildRootScope &) = delete;
   TBuildRootScope &operator=(const TBuildRootScope &) = delete;
-  ~TBuildRootScope() { BuildRoot = nullptr; }
+  ~TBuildRootScope() { BuildRoot = FOuter; }
+
+private:
+  TElement *FOuter;
 };
 
 } // namespace zelmora

@@ -1,4 +1,7 @@
 // The tree builder: the translator's postfix output to a laid-out element tree.
+//
+// Threads: any, trees on several threads at once (BuildRoot is the calling thread's); one tree
+// is built by one thread at a time.
 #ifndef ZELMORA_TYPESET_TREEBUILDER_H
 #define ZELMORA_TYPESET_TREEBUILDER_H
 
