@@ -1,65 +1,18 @@
-// The speech walker: one small function per element kind; the words decline where a
-// preposition asks for it («корень из синуса»).
+// The speech walker: one small function per element kind, its words from the language's
+// phrase table.
 #include "export/Speech.h"
 
 #include "ExportTree.h"
+#include "SpeechPhrases.h"
 
 #include "language/ItpUtils.h"
 #include "platform/Windows1251.h"
 #include "typeset/ArgListElement.h"
 #include "typeset/OperationElement.h"
 
-#include <array>
-
 namespace zelmora {
 
 namespace {
-
-/// The grammatical case a word is spoken in.
-enum TCase : int { caNominative, caGenitive, caAccusative };
-
-/// A head word in the three cases an argument can take.
-using TForms = std::array<std::string_view, 3>;
-
-constexpr TForms RootWords = {"квадратный корень", "квадратного корня", "квадратный корень"};
-constexpr TForms AbsWords = {"модуль", "модуля", "модуль"};
-/// A missing operand of an unfinished formula.
-constexpr TForms PlaceholderWords = {"пропуск", "пропуска", "пропуск"};
-
-struct TFunctionWords {
-  std::string_view Name; ///< As the translator gives it, upper case.
-  TForms Forms;
-};
-
-constexpr TFunctionWords FunctionWords[] = {
-    {"SIN", {"синус", "синуса", "синус"}},
-    {"COS", {"косинус", "косинуса", "косинус"}},
-    {"ARCTAN", {"арктангенс", "арктангенса", "арктангенс"}},
-    {"EXP", {"экспонента", "экспоненты", "экспоненту"}},
-    {"LN", {"натуральный логарифм", "натурального логарифма", "натуральный логарифм"}},
-    {"FRAC", {"дробная часть", "дробной части", "дробную часть"}},
-    {"INT", {"целая часть", "целой части", "целую часть"}},
-};
-
-struct TOperatorWords {
-  std::string_view Operator;
-  std::string_view Words;
-  TCase RightCase; ///< The case the right operand is spoken in.
-};
-
-constexpr TOperatorWords OperatorWords[] = {
-    {"+", "плюс", caNominative},
-    {"-", "минус", caNominative},
-    {"*", "умножить на", caAccusative},
-    {"/", "делённый на", caAccusative},
-    {"MOD", "по модулю", caNominative},
-    {"SHL", "сдвиг влево на", caAccusative},
-    {"SHR", "сдвиг вправо на", caAccusative},
-};
-
-constexpr std::array<std::string_view, 26> LetterNames = {
-    "а",  "бэ", "цэ", "дэ", "е",  "эф", "гэ", "аш", "и",  "йот",      "ка",  "эль",   "эм",
-    "эн", "о",  "пэ", "ку", "эр", "эс", "тэ", "у",  "вэ", "дубль-вэ", "икс", "игрек", "зет"};
 
 // The tree's texts are Windows-1251 bytes, the speech UTF-8 on one line: a byte above 127 is
 // its character, a control character U+FFFD.
@@ -84,11 +37,11 @@ bool IsDigits(std::string_view S) {
 
 // A letter with digits after it is the letter's name and the number («икс 1»); a longer name
 // is read as it is drawn, its underscores as pauses.
-std::string SpokenName(std::string_view Name) {
+std::string SpokenName(const TSpeechPhrases &Words, std::string_view Name) {
   if (Name == "PI")
-    return "пи";
+    return std::string(Words.Pi);
   if (!Name.empty() && Name[0] >= 'A' && Name[0] <= 'Z' && IsDigits(Name.substr(1))) {
-    std::string Spoken(LetterNames[static_cast<size_t>(Name[0] - 'A')]);
+    std::string Spoken(Words.Letters[static_cast<size_t>(Name[0] - 'A')]);
     if (Name.size() > 1)
       Spoken.append(" ").append(Name.substr(1));
     return Spoken;
@@ -102,8 +55,8 @@ std::string SpokenName(std::string_view Name) {
   return Spoken;
 }
 
-TOperatorWords WordsOf(std::string_view Operator) {
-  for (const TOperatorWords &W : OperatorWords)
+TOperatorWords WordsOf(const TSpeechPhrases &Words, std::string_view Operator) {
+  for (const TOperatorWords &W : Words.Operators)
     if (W.Operator == Operator)
       return W;
   return {Operator, {}, caNominative};
@@ -133,16 +86,16 @@ bool IsSimple(const TElement *E) {
 
 class TSpeechWalker {
 public:
-  explicit TSpeechWalker(std::string &Out) : FOut(Out) {}
+  TSpeechWalker(std::string &Out, const TSpeechPhrases &Words) : FOut(Out), FWords(Words) {}
 
   void Walk(const TElement *E, TCase Case) {
     if (E == nullptr)
       return;
     if (E->Bracketed) {
-      FOut += "скобка открывается, ";
+      FOut.append(FWords.OpenParenthesis).append(", ");
       FCase = caNominative;
       VisitKind(*E, *this);
-      FOut += ", скобка закрывается";
+      FOut.append(", ").append(FWords.CloseParenthesis);
       return;
     }
     FCase = Case;
@@ -150,20 +103,20 @@ public:
   }
 
   void Number(const TElement &E) { AppendText(FOut, E.Text); }
-  void Separator(const TElement &) { FOut += ", запятая, "; }
-  void Name(const TElement &E) { FOut += SpokenName(E.Text); }
-  void Placeholder(const TElement &) { Head(PlaceholderWords); }
+  void Separator(const TElement &) { FOut.append(", ").append(FWords.Comma).append(", "); }
+  void Name(const TElement &E) { FOut += SpokenName(FWords, E.Text); }
+  void Placeholder(const TElement &) { Head(FWords.Placeholder); }
 
   void FunctionName(const TElement &E) {
     if (E.Kind != ekFunctionName)
       return Special(E, nullptr);
-    for (const TFunctionWords &W : FunctionWords)
+    for (const TFunctionWords &W : FWords.Functions)
       if (W.Name == E.Text)
         return Head(W.Forms);
-    FOut += SpokenName(E.Text);
+    FOut += SpokenName(FWords, E.Text);
   }
 
-  void Sign(const TElement &E) { FOut += WordsOf(OperatorOfSign(E)).Words; }
+  void Sign(const TElement &E) { FOut += WordsOf(FWords, OperatorOfSign(E)).Words; }
 
   void Operation(const TElement &E, TOperands Parts) {
     const TCase Case = FCase;
@@ -172,18 +125,18 @@ public:
       FOut += ' ';
       Walk(Parts.Right, caNominative);
     } else if (IsFraction(E) && !(IsSimple(Parts.Left) && IsSimple(Parts.Right))) {
-      FOut += "дробь, числитель: ";
+      FOut += FWords.Numerator;
       Walk(Parts.Left, caNominative);
-      FOut += ", знаменатель: ";
+      FOut += FWords.Denominator;
       Walk(Parts.Right, caNominative);
-      FOut += ", конец дроби";
+      FOut += FWords.FractionEnd;
     } else {
-      // A pause after a compound left operand, and always before «делённый на».
+      // A pause after a compound left operand, and always before the fraction's words.
       Walk(Parts.Left, Case);
       FOut += IsSimple(Parts.Left) && !IsFraction(E) ? " " : ", ";
       Operator(E.Text);
       FOut += ' ';
-      Walk(Parts.Right, WordsOf(E.Text).RightCase);
+      Walk(Parts.Right, WordsOf(FWords, E.Text).RightCase);
     }
   }
 
@@ -195,8 +148,9 @@ public:
     if (Parts.Name->Kind != ekFunctionName && Parts.Name->Kind != ekName)
       return Special(*Parts.Name, Parts.Args);
     Walk(Parts.Name, FCase);
-    FOut += " от";
-    Arguments(*Parts.Args, ArgumentCount(*Parts.Args) > 1 ? "конец аргументов" : "конец аргумента");
+    FOut += FWords.CallOf;
+    Arguments(*Parts.Args,
+              ArgumentCount(*Parts.Args) > 1 ? FWords.ArgumentsEnd : FWords.ArgumentEnd);
   }
 
   void ArgList(const TElement &E) {
@@ -208,12 +162,13 @@ public:
 
 private:
   std::string &FOut;
+  const TSpeechPhrases &FWords;
   TCase FCase = caNominative; ///< The case the element being visited is spoken in.
 
   void Head(const TForms &Forms) { FOut += Forms[FCase]; }
 
   void Operator(std::string_view S) {
-    const TOperatorWords W = WordsOf(S);
+    const TOperatorWords W = WordsOf(FWords, S);
     if (W.Words.empty())
       AppendText(FOut, LowerLatin(S));
     else
@@ -238,27 +193,34 @@ private:
     const TCase Case = FCase;
     switch (Name.Kind) {
     case ekRoot:
-      Head(RootWords);
-      FOut += " из";
+      Head(FWords.Root);
+      FOut += FWords.RootOf;
       break;
     case ekAbs:
-      Head(AbsWords);
+      Head(FWords.Abs);
+      FOut += FWords.AbsOf;
       break;
     default: // ekSquare: the base, then the words
       Walk(Args, Case);
-      FOut += Args != nullptr && IsSimpleArgument(*Args, false) ? " в квадрате" : ", в квадрате";
+      if (Args == nullptr || !IsSimpleArgument(*Args, false))
+        FOut += ',';
+      FOut += FWords.Squared;
       return;
     }
     if (Args != nullptr)
-      Arguments(*Args, Name.Kind == ekRoot ? "конец корня" : "конец модуля");
+      Arguments(*Args, Name.Kind == ekRoot ? FWords.RootEnd : FWords.AbsEnd);
   }
 };
 
 } // namespace
 
-std::string SpeechOf(const TElement &Root) {
+const TSpeechPhrases &PhrasesOf(TLanguage Language) {
+  return Language == TLanguage::English ? EnglishPhrases : RussianPhrases;
+}
+
+std::string SpeechOf(const TElement &Root, TLanguage Language) {
   std::string Out;
-  TSpeechWalker Walker(Out);
+  TSpeechWalker Walker(Out, PhrasesOf(Language));
   for (int32_t I = 0; I < Root.Count; ++I) {
     if (I > 0)
       Out += ", ";

@@ -39,7 +39,9 @@ void WriteMathMl(const TFormulaResult &Result, std::ostream &Out) {
 }
 
 void WriteSpeech(const TFormulaResult &Result, std::ostream &Out) {
-  WriteExported(Result, Out, [](const TElement &Root) { return SpeechOf(Root); });
+  WriteExported(Result, Out, [&](const TElement &Root) {
+    return SpeechOf(Root, Result.Options.SpeechLanguage);
+  });
 }
 
 } // namespace zelmora

@@ -177,6 +177,10 @@ int main(int argc, char **argv) {
   App.add_flag("--preview", Options.Preview,
                "png, svg, ascii, latex, mathml, speech: draw an unfinished formula with its "
                "missing operands and closing parentheses added");
+  std::string LanguageCode = "ru";
+  App.add_option("--language", LanguageCode, "speech: the language it is spoken in")
+      ->check(CLI::IsMember({"ru", "en"}))
+      ->default_str("ru");
   auto *Output =
       App.add_option("-o", Options.OutputPath, "Write to FILE instead of standard output")
           ->type_name("FILE");
@@ -190,6 +194,7 @@ int main(int argc, char **argv) {
     return UsageError(std::string(Error.what()) + " (see --help)");
   }
 
+  Options.SpeechLanguage = LanguageOfCode(LanguageCode).value_or(TLanguage::Russian);
   if (Scale->count() > 0 && Options.Format != "png" && Options.Format != "svg")
     return UsageError("--scale applies to png and svg only");
   if (Eval->count() > 0) {

@@ -1,4 +1,4 @@
-// Tests of export/Speech: the formulas as spoken Russian text.
+// Tests of export/Speech: the formulas as spoken Russian and English text.
 #include "export/Speech.h"
 
 #include "export/ExportFixture.h"
@@ -64,6 +64,34 @@ TEST(SpeechTest, FormulasAsSpoken) {
     SCOPED_TRACE(Case.Formula);
     ForEachLayout(Case.Formula,
                   [&](int32_t, const TElement &Root) { EXPECT_EQ(SpeechOf(Root), Case.Speech); });
+  }
+}
+
+// Every phrase of the English table once; the walk is the Russian one's.
+TEST(SpeechTest, FormulasAsSpokenInEnglish) {
+  const TExportNames Names;
+  const struct {
+    const char *Formula;
+    const char *Speech;
+  } Cases[] = {
+      {"sqrt(x)/2", "the square root of x, over 2"},
+      {"sqrt(x+1)+abs(y)",
+       "the square root of: x plus 1, end of root, plus the absolute value of y"},
+      {"abs(x-1)*pi", "the absolute value of: x minus 1, end of absolute value, times pi"},
+      {"sin(cos(x))-arctan(w1)", "sine of cosine of x minus arctangent of w 1"},
+      {"exp(x) mod ln(x)", "the exponential of x modulo the natural logarithm of x"},
+      {"frac(x) shl int(x)", "the fractional part of x shifted left by the integer part of x"},
+      {"f(x,y)", "f of: x, comma, y, end of arguments"},
+      {"sin(x+1)", "sine of: x plus 1, end of argument"},
+      {"sqr(x)+sqr(x+1)", "x squared plus open parenthesis, x plus 1, close parenthesis, squared"},
+      {"x/(y+1)", "the fraction with numerator: x, denominator: y plus 1, end of fraction"},
+      {"alpha_1", "alpha 1"},
+  };
+  for (const auto &Case : Cases) {
+    SCOPED_TRACE(Case.Formula);
+    ForEachLayout(Case.Formula, [&](int32_t, const TElement &Root) {
+      EXPECT_EQ(SpeechOf(Root, TLanguage::English), Case.Speech);
+    });
   }
 }
 

@@ -462,6 +462,31 @@ TEST(RenderTest, ExportFormatsOneLinePerFormula) {
   }
 }
 
+// --language changes the speech only: json's message stays the translator's English.
+TEST(RenderTest, SpeechLanguage) {
+  const struct {
+    std::vector<std::string> Language;
+    int Exit;
+    std::string Out;
+  } Rows[] = {
+      {{}, 0, "квадратный корень из икс, делённый на 2\n"},
+      {{"--language", "ru"}, 0, "квадратный корень из икс, делённый на 2\n"},
+      {{"--language", "en"}, 0, "the square root of x, over 2\n"},
+      {{"--language", "de"}, 64, ""},
+      {{"--language", "EN"}, 64, ""},
+  };
+  for (const auto &Row : Rows) {
+    std::vector<std::string> Args = {"--no-config", "--format", "speech"};
+    Args.insert(Args.end(), Row.Language.begin(), Row.Language.end());
+    Args.emplace_back("sqrt(x)/2");
+    const TRun Result = RunRenderer(Args);
+    EXPECT_EQ(Result.Exit, Row.Exit);
+    EXPECT_EQ(Result.Out, Row.Out);
+  }
+  const TRun Json = RunRenderer({"--no-config", "--language", "en", "x+"});
+  EXPECT_NE(Json.Out.find("\"message\":\"Expected: operand\""), std::string::npos) << Json.Out;
+}
+
 TEST(RenderTest, HelpAndVersion) {
   const TRun Help = RunRenderer({"--help"});
   EXPECT_EQ(Help.Exit, 0);

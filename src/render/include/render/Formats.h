@@ -6,6 +6,7 @@
 #ifndef ZELMORA_RENDER_FORMATS_H
 #define ZELMORA_RENDER_FORMATS_H
 
+#include "platform/Language.h"
 #include "render/EvalJson.h"
 
 #include <optional>
@@ -35,6 +36,8 @@ struct TRenderOptions {
   /// mathematical symbols (ConvertUnicodeFormula), "latex" or "mathml" for a source in UTF-8
   /// imported first.
   std::string From;
+  /// --language: the language speech is spoken in; the other formats and message keep theirs.
+  TLanguage SpeechLanguage = TLanguage::Russian;
 };
 
 /// One formula after Scan and, unless Scan's status was fatal, Translate.
