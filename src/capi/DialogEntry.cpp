@@ -23,6 +23,9 @@ static bool ReadEditOptions(const zelmora_edit_options *Given, TEditOptions &Opt
     return false;
   if (Given->size >= offsetof(zelmora_edit_options, parent) + sizeof Given->parent)
     Options.Parent = static_cast<QWidget *>(Given->parent);
+  if (Given->size >= offsetof(zelmora_edit_options, language) + sizeof Given->language &&
+      Given->language != nullptr)
+    Options.Language = Given->language;
   return true;
 }
 

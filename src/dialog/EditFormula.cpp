@@ -2,6 +2,8 @@
 // form shown modally, and the text copied back on OK.
 #include "dialog/EditFormula.h"
 
+#include "DialogLanguage.h"
+
 #include "FormulaState.h"
 
 #include "dialog/FmlUnit.h"
@@ -36,7 +38,7 @@ bool EditFormulaWith(TFormulaString &S, int32_t MaxLen, std::string_view Names,
 
   const TNameTablesScope Tables(DefaultConfigPath(), Names);
 
-  const auto Form = std::make_unique<TFmlForm>(Options.Parent);
+  const auto Form = std::make_unique<TFmlForm>(Options.Parent, DialogLanguage(Options.Language));
   Form->SetFormula(S.View(), MaxLen);
   const bool Ok = ShowModal(*Form) == mrOk;
   if (Ok) {

@@ -52,10 +52,10 @@ static uint16_t VirtualKeyOf(int Key) {
   return 0;
 }
 
-TFmlForm::TFmlForm(QWidget *Owner)
+TFmlForm::TFmlForm(QWidget *Owner, TLanguage Language)
     : QDialog(Owner), FNames(NamesInForce()), FUi(std::make_unique<Ui::FmlForm>()),
       FCanvas(std::make_unique<TQtCanvas>(QFont())), FLayout(FCanvas.get()),
-      FPreview(FCanvas.get()) {
+      FPreview(FCanvas.get()), FLanguage(Language) {
   // The form from its resource, with what a .ui file cannot say: fonts in pixels, colours.
   FUi->setupUi(this);
   InitDialogResources();
@@ -182,7 +182,9 @@ void TFmlForm::WMSysCommand(uint32_t Command) {
   }
 }
 
-void TFmlForm::ShowHelp() { WinHelp(this, FindHelpFile(FHelpFileName), HELP_CONTEXT, HelpContext); }
+void TFmlForm::ShowHelp() {
+  WinHelp(this, FindHelpFile(FHelpFileName, FLanguage), HELP_CONTEXT, HelpContext);
+}
 
 void TFmlForm::FormKeyDown(uint16_t &Key, Qt::KeyboardModifiers Shift) {
   if (Key == VK_F1 && !(Shift & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier))) {
@@ -191,7 +193,7 @@ void TFmlForm::FormKeyDown(uint16_t &Key, Qt::KeyboardModifiers Shift) {
   }
 }
 
-void TFmlForm::FormClose() { WinHelp(this, FindHelpFile(FHelpFileName), HELP_QUIT, 0); }
+void TFmlForm::FormClose() { WinHelp(this, FindHelpFile(FHelpFileName, FLanguage), HELP_QUIT, 0); }
 
 void TFmlForm::done(int Result) {
   FormClose();
@@ -279,7 +281,7 @@ void TFmlForm::FormulaEditChange() {
   SetStatusHint();
   FCopy->Changed(State);
   FLink->Translated();
-  DescribeFormula(*FUi, Drawn().Root(), State);
+  DescribeFormula(*FUi, Drawn().Root(), State, FLanguage);
 }
 
 const TFormulaLayout &TFmlForm::Drawn() const {

@@ -53,11 +53,12 @@ void DescribeFormControls(Ui::FmlForm &Form) {
   SetName(Form.StatusLine, NoMessage());
 }
 
-void DescribeFormula(Ui::FmlForm &Form, const TElement &Root, const TFormulaState &State) {
+void DescribeFormula(Ui::FmlForm &Form, const TElement &Root, const TFormulaState &State,
+                     TLanguage Language) {
   const bool Stale = State.Fatal() && !State.Completion;
   // A stale tree is the one the last build left, already named: its words are not made again.
   if (!Stale) {
-    const QString Spoken = QString::fromStdString(SpeechOf(Root));
+    const QString Spoken = QString::fromStdString(SpeechOf(Root, Language));
     SetName(Form.FormulaPaintBox, Spoken.isEmpty() ? QStringLiteral("Рисунок пуст") : Spoken);
   }
   SetDescription(Form.FormulaPaintBox,

@@ -3,6 +3,8 @@
 #ifndef ZELMORA_DIALOG_FORMACCESSIBILITY_H
 #define ZELMORA_DIALOG_FORMACCESSIBILITY_H
 
+#include "platform/Language.h"
+
 #include <QString>
 
 #include <optional>
@@ -21,12 +23,13 @@ struct TFormulaState;
 void DescribeFormControls(Ui::FmlForm &Form);
 
 /// After a run of the pipeline for \p State: the paint box's name becomes the spoken text of
-/// the tree under \p Root, the one drawn (its description says when it shows an earlier text:
-/// a fatal status, whose text was not drawn, keeps the tree named before, so its name stays;
-/// and when it shows an unfinished text completed, its placeholders spoken «пропуск»);
-/// the status line's name becomes its message and its description its hint, spoken from the
-/// state's fault. Each of them that changes is announced to screen readers.
-void DescribeFormula(Ui::FmlForm &Form, const TElement &Root, const TFormulaState &State);
+/// the tree under \p Root in \p Language, the one drawn (its description says when it shows an
+/// earlier text: a fatal status, whose text was not drawn, keeps the tree named before, so its name
+/// stays; and when it shows an unfinished text completed, its placeholders spoken «пропуск»); the
+/// status line's name becomes its message and its description its hint, spoken from the state's
+/// fault. Each of them that changes is announced to screen readers.
+void DescribeFormula(Ui::FmlForm &Form, const TElement &Root, const TFormulaState &State,
+                     TLanguage Language);
 
 /// The status line's hint as plain text: \p Typed with the marker after its first
 /// \p MarkerAt UTF-16 units told in words by the number of characters before it, «ошибка после

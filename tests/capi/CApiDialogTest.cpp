@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 
 using namespace zelmora::test;
@@ -77,4 +78,34 @@ TEST(CApiDialogTest, OptionsGrowByTheirSize) {
               ZELMORA_ERROR_ARGUMENT);
   }
   EXPECT_STREQ(Buffer, "x+1*2*2");
+}
+
+// The language field speaks the formula in English; a host built before it (a size up to the
+// parent) and a NULL language keep the dialog Russian, as does an unknown one.
+TEST(CApiDialogTest, TheLanguageFieldChoosesTheSpokenFormula) {
+  char Buffer[32] = "sqrt(x)/2";
+  zelmora_edit_options Options{};
+  const struct {
+    size_t Size;
+    const char *Language;
+    const char *Spoken;
+  } Rows[] = {
+      {sizeof Options, "en", "the square root of x, over 2"},
+      {sizeof Options, "ru", "квадратный корень из икс, делённый на 2"},
+      {sizeof Options, nullptr, "квадратный корень из икс, делённый на 2"},
+      {sizeof Options, "xx", "квадратный корень из икс, делённый на 2"},
+      {offsetof(zelmora_edit_options, language), "en", "квадратный корень из икс, делённый на 2"},
+  };
+  for (const auto &Row : Rows) {
+    SCOPED_TRACE(Row.Language != nullptr ? Row.Language : "NULL");
+    Options.size = Row.Size;
+    Options.language = Row.Language;
+    QString Spoken;
+    WhenFormulaDialogShows("", ByCancel, [&Spoken](QWidget &Form) {
+      Spoken = Form.findChild<QWidget *>(QStringLiteral("FormulaPaintBox"))->accessibleName();
+    });
+    EXPECT_EQ(zelmora_edit_formula_ex(Buffer, sizeof Buffer, "X", &Options, nullptr),
+              ZELMORA_CANCELLED);
+    EXPECT_EQ(Spoken.toStdString(), Row.Spoken);
+  }
 }

@@ -146,6 +146,30 @@ TEST(HelpPathTest, AnInstalledHelpFileIsFoundInShareZelmora) {
   EXPECT_EQ(FindHelpFileIn(Bin, "X.HLP"), Bin + "X.HLP");
 }
 
+// English looks for X.en.HLP beside and installed first, then X.HLP as Russian does; Russian
+// never reads the English file.
+TEST(HelpPathTest, TheLanguagesHelpFileComesFirst) {
+  QTemporaryDir Root;
+  ASSERT_TRUE(Root.isValid());
+  const std::string Bin = Root.filePath("bin").toStdString() + "/";
+  const std::string Share = Root.filePath("share/zelmora").toStdString() + "/";
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Bin)));
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Share)));
+  constexpr TLanguage En = TLanguage::English;
+  EXPECT_EQ(FindHelpFileIn(Bin, "X.HLP", En), Bin + "X.HLP");
+  std::ofstream(Bin + "X.HLP") << "<p>beside</p>";
+  EXPECT_EQ(FindHelpFileIn(Bin, "X.HLP", En), Bin + "X.HLP"); // no English file: the Russian
+  std::ofstream(Share + "X.en.HLP") << "<p>installed</p>";
+  EXPECT_EQ(FindHelpFileIn(Bin, "X.HLP", En), Share + "X.en.HLP");
+  std::ofstream(Bin + "X.en.HLP") << "<p>beside</p>";
+  EXPECT_EQ(FindHelpFileIn(Bin, "X.HLP", En), Bin + "X.en.HLP");
+  EXPECT_EQ(FindHelpFileIn(Bin, "X.HLP"), Bin + "X.HLP");
+  EXPECT_EQ(FindHelpFile(Bin + "X.HLP", En), Bin + "X.en.HLP"); // absolute: beside it
+  EXPECT_EQ(FindHelpFile(Bin + "Y.HLP", En), Bin + "Y.HLP");
+  std::ofstream(Bin + "NOEXT.en") << "<p>beside</p>";
+  EXPECT_EQ(FindHelpFileIn(Bin, "NOEXT", En), Bin + "NOEXT.en");
+}
+
 // 20 nested tables froze the window for many seconds and 3,000 overflowed the stack in the
 // toolkit's layout; the window now lays out no more than two levels.
 TEST(HelpWindowTest, ShowsAFileOfNestedTables) {

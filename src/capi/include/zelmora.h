@@ -139,6 +139,9 @@ typedef struct zelmora_edit_options {
   /* The host's window, a QWidget * of a Qt host, or NULL: the dialog is its child, centred on
    * it and kept above it. NULL gives a dialog of its own, centred on the screen. */
   void *parent;
+  /* The dialog's language, "ru" or "en", or NULL: then ZELMORA_LANGUAGE's, and Russian without
+   * it. An unknown language is Russian, with one line on standard error. */
+  const char *language;
 } zelmora_edit_options;
 
 /* zelmora_edit_formula with options (NULL for none). An options size smaller than its size

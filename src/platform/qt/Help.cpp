@@ -89,19 +89,53 @@ void THelpWindow::keyPressEvent(QKeyEvent *Event) {
     QTextBrowser::keyPressEvent(Event);
 }
 
-std::string FindHelpFile(const std::string &FileName) {
-  if (FileName.empty() || QFileInfo(QString::fromStdString(FileName)).isAbsolute())
+// ZELMORA.HLP's file in \p Language: ZELMORA.en.HLP; the name itself for the dialog's own
+// language, whose file it is.
+static std::string VariantName(const std::string &FileName, TLanguage Language) {
+  if (Language == TLanguage::Russian)
     return FileName;
-  return FindHelpFileIn(ExecutableDir(), FileName);
+  const size_t Dot = FileName.rfind('.');
+  const size_t Slash = FileName.rfind('/');
+  const size_t At = Dot == std::string::npos || (Slash != std::string::npos && Dot < Slash)
+                        ? FileName.size()
+                        : Dot;
+  std::string Variant = FileName;
+  return Variant.insert(At, "." + std::string(CodeOf(Language)));
 }
 
-std::string FindHelpFileIn(const std::string &ProgramDir, const std::string &FileName) {
+static bool IsFile(const std::string &Path) {
+  return QFileInfo(QString::fromStdString(Path)).isFile();
+}
+
+std::string FindHelpFile(const std::string &FileName, TLanguage Language) {
+  if (FileName.empty())
+    return FileName;
+  if (QFileInfo(QString::fromStdString(FileName)).isAbsolute()) {
+    const std::string Variant = VariantName(FileName, Language);
+    return IsFile(Variant) ? Variant : FileName;
+  }
+  return FindHelpFileIn(ExecutableDir(), FileName, Language);
+}
+
+// Beside the program, else installed; empty when neither holds it.
+static std::string FoundIn(const std::string &ProgramDir, const std::string &FileName) {
   const std::string Beside = ProgramDir + FileName;
+  if (IsFile(Beside))
+    return Beside;
   const std::string Installed = ProgramDir + "../share/zelmora/" + FileName;
-  if (!QFileInfo(QString::fromStdString(Beside)).isFile() &&
-      QFileInfo(QString::fromStdString(Installed)).isFile())
+  if (IsFile(Installed))
     return QDir::cleanPath(QString::fromStdString(Installed)).toStdString();
-  return Beside;
+  return {};
+}
+
+std::string FindHelpFileIn(const std::string &ProgramDir, const std::string &FileName,
+                           TLanguage Language) {
+  const std::string Variant = VariantName(FileName, Language);
+  if (Variant != FileName)
+    if (std::string Found = FoundIn(ProgramDir, Variant); !Found.empty())
+      return Found;
+  const std::string Found = FoundIn(ProgramDir, FileName);
+  return Found.empty() ? ProgramDir + FileName : Found;
 }
 
 THelpWindow *HelpWindowOf(QWidget *Window) {

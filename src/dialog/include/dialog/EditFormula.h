@@ -32,6 +32,9 @@ struct TEditOptions {
   /// The host's window: the dialog is its child, centred on it and kept above it. Nil for a
   /// dialog of its own, centred on the screen.
   QWidget *Parent = nullptr;
+  /// The dialog's language: "ru" or "en"; empty for ZELMORA_LANGUAGE's, and Russian without
+  /// it. An unknown code is Russian, with one line on standard error.
+  std::string_view Language;
 };
 
 /// Lets the user edit the formula \p S, whose capacity is \p MaxLen characters (0 to 255), with

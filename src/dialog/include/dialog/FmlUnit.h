@@ -14,6 +14,7 @@
 
 #include "dialog/EditFormula.h"
 #include "language/ITParser.h"
+#include "platform/Language.h"
 #include "typeset/FormulaLayout.h"
 
 #include <QDialog>
@@ -55,7 +56,8 @@ public:
   /// The form's help context: the topic of the formula language.
   static constexpr uintptr_t HelpContext = 2;
 
-  explicit TFmlForm(QWidget *Owner = nullptr);
+  /// A form speaking \p Language in its spoken formula and help file.
+  explicit TFmlForm(QWidget *Owner = nullptr, TLanguage Language = TLanguage::Russian);
   ~TFmlForm() override;
   TFmlForm(const TFmlForm &) = delete;
   TFmlForm &operator=(const TFmlForm &) = delete;
@@ -152,6 +154,7 @@ private:
   /// The caller's capacity: a longer text cannot be taken back whole.
   int32_t FCapacity = static_cast<int32_t>(MaxTextLength);
   char FHelpFileName[256] = {};
+  TLanguage FLanguage;
 };
 
 } // namespace zelmora

@@ -6,6 +6,8 @@
 #ifndef ZELMORA_PLATFORM_QT_HELP_H
 #define ZELMORA_PLATFORM_QT_HELP_H
 
+#include "platform/Language.h"
+
 #include <QTextBrowser>
 
 #include <cstdint>
@@ -40,16 +42,19 @@ private:
   uintptr_t FContext = 0;
 };
 
-/// Where the help file named \p FileName is looked for: \p FileName itself when it is
-/// absolute; otherwise FindHelpFileIn the executable's folder. The one lookup of a help file:
-/// the form and WinHelp ask it. Any thread.
-[[nodiscard]] std::string FindHelpFile(const std::string &FileName);
+/// Where the help file named \p FileName is looked for: when it is absolute, its variant in
+/// \p Language (X.en.HLP beside X.HLP) if there is one, else \p FileName itself; otherwise
+/// FindHelpFileIn the executable's folder. The one lookup of a help file: the form and WinHelp
+/// ask it. Any thread.
+[[nodiscard]] std::string FindHelpFile(const std::string &FileName,
+                                       TLanguage Language = TLanguage::Russian);
 /// The relative help file \p FileName of a program in \p ProgramDir (ending in its
-/// separator): beside the program when it is there, else in ../share/zelmora relative to it
-/// when it is there (an installed program's), else beside the program, the place a message
+/// separator): its variant in \p Language (X.en.HLP; Russian has none, X.HLP is its file)
+/// beside the program or in ../share/zelmora relative to it (an installed program's), else
+/// \p FileName beside the program or installed, else beside the program, the place a message
 /// then names. Any thread.
-[[nodiscard]] std::string FindHelpFileIn(const std::string &ProgramDir,
-                                         const std::string &FileName);
+[[nodiscard]] std::string FindHelpFileIn(const std::string &ProgramDir, const std::string &FileName,
+                                         TLanguage Language = TLanguage::Russian);
 
 /// HELP_CONTEXT: shows the topic with context number \p Data of \p File in the help window of
 /// \p Window (created on first use, raised afterwards); a missing file or topic gives the user a

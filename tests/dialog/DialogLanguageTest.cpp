@@ -1,0 +1,37 @@
+// Tests of DialogLanguage: the host's choice, then ZELMORA_LANGUAGE, then Russian.
+#include "DialogLanguage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+using namespace zelmora;
+
+TEST(DialogLanguageTest, HostThenEnvironmentThenRussian) {
+  const struct {
+    const char *Chosen, *Environment; ///< nil: ZELMORA_LANGUAGE unset
+    TLanguage Language;
+    bool Warned;
+  } Rows[] = {
+      {"", nullptr, TLanguage::Russian, false}, {"en", nullptr, TLanguage::English, false},
+      {"", "en", TLanguage::English, false},    {"ru", "en", TLanguage::Russian, false},
+      {"en", "ru", TLanguage::English, false},  {"", "", TLanguage::Russian, false},
+      {"", "de", TLanguage::Russian, true},     {"EN", nullptr, TLanguage::Russian, true},
+      {"de", "en", TLanguage::Russian, true}, // the host's choice, though unknown, is the one
+  };
+  for (const auto &Row : Rows) {
+    SCOPED_TRACE(std::string(Row.Chosen) + "/" + (Row.Environment ? Row.Environment : "unset"));
+    if (Row.Environment != nullptr)
+      ::setenv("ZELMORA_LANGUAGE", Row.Environment, 1);
+    else
+      ::unsetenv("ZELMORA_LANGUAGE");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(DialogLanguage(Row.Chosen), Row.Language);
+    const std::string Said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Said.empty(), !Row.Warned) << Said;
+    EXPECT_LE(std::count(Said.begin(), Said.end(), '\n'), 1);
+  }
+  ::unsetenv("ZELMORA_LANGUAGE");
+}
