@@ -44,7 +44,8 @@ foreach(Package IN LISTS Packages)
 endforeach()
 if(HAS_DIALOG)
   list(APPEND Expected usr/bin/zelmora usr/share/man/man1/zelmora.1.gz
-                       usr/share/zelmora/ZELMORA.HLP usr/include/zelmora/dialog/FmlUnit.h)
+                       usr/share/zelmora/ZELMORA.HLP usr/share/zelmora/ZELMORA.en.HLP
+                       usr/include/zelmora/dialog/FmlUnit.h)
 endif()
 foreach(File IN LISTS Expected)
   if(NOT EXISTS ${Root}/${File})
@@ -52,7 +53,7 @@ foreach(File IN LISTS Expected)
   endif()
 endforeach()
 # Nothing a program reads is installed for it: no configuration, no help file beside it.
-foreach(File usr/bin/formula.cfg usr/bin/ZELMORA.HLP)
+foreach(File usr/bin/formula.cfg usr/bin/ZELMORA.HLP usr/bin/ZELMORA.en.HLP)
   if(EXISTS ${Root}/${File})
     message(FATAL_ERROR "the packages install ${File}")
   endif()

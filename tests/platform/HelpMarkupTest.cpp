@@ -119,14 +119,23 @@ TEST(HelpMarkupTest, ALargeFileIsShownAsFarAsItsFirstPart) {
   EXPECT_EQ(Markup.substr(Markup.size() - 14), "</body></html>");
 }
 
-TEST(HelpMarkupTest, TheProgramsHelpFileKeepsItsTopics) {
-  std::ifstream File(ZELMORA_HELP_FILE, std::ios::binary);
-  ASSERT_TRUE(File);
-  const std::string Html{std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
-  const std::string Markup = HelpMarkup(Html);
-  EXPECT_NE(Markup.find(R"(<a name="context-2">)"), std::string::npos);
-  EXPECT_EQ(Count(Markup, "<table"), Count(Html, "<table"));
-  EXPECT_EQ(Count(Markup, "<h2>"), Count(Html, "<h2>"));
-  EXPECT_EQ(Count(Markup, "<td>"), Count(Html, "<td>"));
-  EXPECT_EQ(Count(Markup, "<code>"), Count(Html, "<code>"));
+static std::string FileText(const char *Path) {
+  std::ifstream File(Path, std::ios::binary);
+  EXPECT_TRUE(File) << Path;
+  return {std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
+}
+
+// The English file is the Russian one's translation: the same topics, sections and tables.
+TEST(HelpMarkupTest, TheProgramsHelpFilesKeepTheirTopics) {
+  const std::string Russian = FileText(ZELMORA_HELP_FILE);
+  for (const char *Path : {ZELMORA_HELP_FILE, ZELMORA_EN_HELP_FILE}) {
+    SCOPED_TRACE(Path);
+    const std::string Html = FileText(Path);
+    const std::string Markup = HelpMarkup(Html);
+    EXPECT_NE(Markup.find(R"(<a name="context-2">)"), std::string::npos);
+    for (const char *Tag : {"<a name=", "<table", "<h2>", "<h3>", "<tr>", "<td>", "<code>"}) {
+      EXPECT_EQ(Count(Markup, Tag), Count(Html, Tag)) << Tag;
+      EXPECT_EQ(Count(Html, Tag), Count(Russian, Tag)) << Tag;
+    }
+  }
 }
