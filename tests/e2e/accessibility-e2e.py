@@ -8,6 +8,7 @@ opens, PREFIX-incomplete.txt after "+" is typed, PREFIX-after.txt after "x" comp
 Exit status 0 when every check holds, 1 with the reason on standard error and in
 PREFIX-failure.txt otherwise."""
 
+import os
 import subprocess
 import sys
 import time
@@ -23,6 +24,13 @@ FORMULA = "sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)"  # the dem
 
 
 PREFIX = sys.argv[1]
+# The words the drawing is spoken in, by the demo's language (ZELMORA_LANGUAGE, as it reads it).
+WORDS = {
+    "ru": {"start": "квадратный корень из квадратного корня", "blank": ", плюс пропуск",
+           "x": ", плюс икс"},
+    "en": {"start": "the square root of the square root of the square root", "blank": ", plus blank",
+           "x": ", plus x"},
+}[os.environ.get("ZELMORA_LANGUAGE", "ru")]
 
 
 def fail(message):
@@ -123,7 +131,7 @@ def main():
         if node.getRole() != pyatspi.ROLE_SEPARATOR and not node.name:
             fail("an unnamed %s is in the tree" % node.getRoleName())
     spoken = drawing.name
-    if not spoken.startswith("квадратный корень из квадратного корня"):
+    if not spoken.startswith(WORDS["start"]):
         fail("the drawing says %r" % spoken)
 
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
@@ -145,7 +153,7 @@ def main():
     expected = "ошибка после символа %d: %s+" % (len(FORMULA) + 1, FORMULA)
     if status.description != expected:
         fail("the status line's description is %r" % status.description)
-    wait_for("the completed drawing's name", lambda: drawing.name == spoken + ", плюс пропуск")
+    wait_for("the completed drawing's name", lambda: drawing.name == spoken + WORDS["blank"])
     if not drawing.description.startswith("Рисунок незаконченной формулы"):
         fail("the drawing of the incomplete formula is described as %r" % drawing.description)
 
@@ -158,7 +166,7 @@ def main():
     # (an event's source is not always the very proxy read before, so roles tell them apart).
     wait_for("a name-changed event from the drawing", lambda: pyatspi.ROLE_IMAGE in changed)
     wait_for("a name-changed event from the status line", lambda: pyatspi.ROLE_LABEL in changed)
-    if not drawing.name.endswith(", плюс икс"):
+    if not drawing.name.endswith(WORDS["x"]):
         fail("the drawing now says %r" % drawing.name)
     dump(app, prefix + "-after.txt")
     print("accessibility-e2e: ok; the drawing says: " + drawing.name)
