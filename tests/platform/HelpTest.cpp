@@ -130,8 +130,8 @@ TEST(HelpPathTest, RelativeNamesAreLookedForBesideTheExecutable) {
   EXPECT_EQ(FindHelpFile("/tmp/X.HLP"), "/tmp/X.HLP");
 }
 
-// An installed program lies in bin/ and its help file in share/zelmora/ beside bin/; a file
-// beside the program still comes first.
+// An installed program lies in bin/ and its help files in share/zelmora/ beside bin/; a file
+// beside the program still comes first, and the language's file before the dialog's own.
 TEST(HelpPathTest, AnInstalledHelpFileIsFoundInShareZelmora) {
   QTemporaryDir Root;
   ASSERT_TRUE(Root.isValid());
@@ -144,20 +144,10 @@ TEST(HelpPathTest, AnInstalledHelpFileIsFoundInShareZelmora) {
   EXPECT_EQ(FindHelpFileIn(Bin, "X.HLP"), Share + "X.HLP");
   std::ofstream(Bin + "X.HLP") << "<p>beside</p>";
   EXPECT_EQ(FindHelpFileIn(Bin, "X.HLP"), Bin + "X.HLP");
-}
 
-// English looks for X.en.HLP beside and installed first, then X.HLP as Russian does; Russian
-// never reads the English file.
-TEST(HelpPathTest, TheLanguagesHelpFileComesFirst) {
-  QTemporaryDir Root;
-  ASSERT_TRUE(Root.isValid());
-  const std::string Bin = Root.filePath("bin").toStdString() + "/";
-  const std::string Share = Root.filePath("share/zelmora").toStdString() + "/";
-  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Bin)));
-  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Share)));
+  // English looks for X.en.HLP beside and installed first, then X.HLP as Russian does;
+  // Russian never reads the English file.
   constexpr TLanguage En = TLanguage::English;
-  EXPECT_EQ(FindHelpFileIn(Bin, "X.HLP", En), Bin + "X.HLP");
-  std::ofstream(Bin + "X.HLP") << "<p>beside</p>";
   EXPECT_EQ(FindHelpFileIn(Bin, "X.HLP", En), Bin + "X.HLP"); // no English file: the Russian
   std::ofstream(Share + "X.en.HLP") << "<p>installed</p>";
   EXPECT_EQ(FindHelpFileIn(Bin, "X.HLP", En), Share + "X.en.HLP");
