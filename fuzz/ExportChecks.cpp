@@ -68,17 +68,20 @@ static void CheckUtf8Line(std::string_view Text, const char *Export) {
 void CheckExports(const TElement &Cells, const TElement &OnCanvas, std::string_view Text) {
   const std::string Latex = LatexOf(Cells);
   const std::string MathMl = MathMlOf(Cells, Text);
-  const std::string Speech = SpeechOf(Cells);
   Require(Latex == LatexOf(OnCanvas), "the LaTeX of the two roots differs", Latex);
   Require(MathMl == MathMlOf(OnCanvas, Text), "the MathML of the two roots differs", MathMl);
-  Require(Speech == SpeechOf(OnCanvas), "the speech of the two roots differs", Speech);
+  for (const TLanguage Language : {TLanguage::Russian, TLanguage::English}) {
+    const std::string Speech = SpeechOf(Cells, Language);
+    Require(Speech == SpeechOf(OnCanvas, Language), "the speech of the two roots differs", Speech);
+    Require(Cells.Count != 0 || Speech.empty(), "no element, but speech", Speech);
+    CheckUtf8Line(Speech, "speech");
+  }
   if (Cells.Count == 0) {
-    Require(Latex.empty() && MathMl.empty() && Speech.empty(), "no element, but an export");
+    Require(Latex.empty() && MathMl.empty(), "no element, but an export");
     return;
   }
   CheckMarkup(MathMl);
   CheckUtf8Line(Latex, "LaTeX");
-  CheckUtf8Line(Speech, "speech");
 }
 
 } // namespace zelmora
