@@ -1,4 +1,4 @@
-// TNamesScope: the process-wide tables behind one lock, with the host's names beside the
+// TNamesScope: the calling thread's name tables, with the host's names beside the
 // configuration's.
 #include "Names.h"
 
@@ -21,17 +21,12 @@ void CheckAgainstConfig(const std::string &Upper) {
 
 } // namespace
 
-std::unique_lock<std::recursive_mutex> NameTablesTurn() {
-  static std::recursive_mutex Lock;
-  return std::unique_lock(Lock);
-}
-
 TNamesScope::TNamesScope(const std::string &Config, std::string_view NameList)
-    : FLock(NameTablesTurn()), FTables(Config, NameList) {}
+    : FTables(Config, NameList) {}
 
 TNamesScope::TNamesScope(const std::string &Config, const std::vector<std::string> &Variables,
                          const std::vector<TFunctionName> &Functions)
-    : FLock(NameTablesTurn()), FTables(Config) {
+    : FTables(Config) {
   for (const std::string &Variable : Variables)
     CheckAgainstConfig(Variable);
   for (const TFunctionName &Function : Functions)

@@ -5,17 +5,11 @@
 #include "language/NameTablesScope.h"
 
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zelmora::python {
-
-/// The turn of the calling thread at the process-wide name tables, which any thread may wait
-/// for; a thread that has it (the dialog's, translating while the dialog runs) may take it
-/// again. Call without the GIL.
-[[nodiscard]] std::unique_lock<std::recursive_mutex> NameTablesTurn();
 
 /// A Python function bound for the formula: its upper-case name and how many arguments it takes
 /// (AnyArgCount for any).
@@ -24,8 +18,9 @@ struct TFunctionName {
   int32_t ArgCount = 0;
 };
 
-/// The name tables for one translation on the calling thread, during its NameTablesTurn: the
-/// built-in names, \p Config (empty: none) and the host's names. Call without the GIL.
+/// The name tables for one translation, a scope of the calling thread's own (threads never
+/// share one, and a dialog open on another keeps its own): the built-in names, \p Config
+/// (empty: none) and the host's names. Any thread; call without the GIL.
 class TNamesScope {
 public:
   /// The names of \p NameList separated as the dialog separates them, unchecked, as the dialog
@@ -37,7 +32,6 @@ public:
               const std::vector<TFunctionName> &Functions);
 
 private:
-  std::unique_lock<std::recursive_mutex> FLock;
   TNameTablesScope FTables;
 };
 

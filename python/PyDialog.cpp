@@ -2,7 +2,6 @@
 // with the GIL released so that the program's Python slots and threads run meanwhile.
 #include "PyDialog.h"
 
-#include "Names.h"
 #include "TextBytes.h"
 
 #include <stdexcept>
@@ -49,8 +48,6 @@ py::object EditFormulaFromPython(const py::str &Text, int32_t Capacity, const py
   bool Ok = false;
   {
     const py::gil_scoped_release Unlocked;
-    // The dialog keeps the name tables for as long as it is open.
-    const auto Turn = NameTablesTurn();
     TEditOptions Options;
     Options.Parent = Owner;
     Ok = EditFormula(Formula, Capacity, NameList, Options);
