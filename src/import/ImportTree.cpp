@@ -274,8 +274,11 @@ public:
     case nkCall:
       return WriteCall(Node, Out);
     case nkUnary:
+      // A sign's operand that is a sign itself needs no parentheses, only the blank AfterSign
+      // puts between them: parentheses there would cost the translator a stack entry each, and
+      // a run of signs that reads as it is typed could no longer be read back.
       Out += Node.Text;
-      return AfterSign(Node.Kids[0], PriorityOf(FTree[Node.Kids[0]]) <= SignPriority, Out);
+      return AfterSign(Node.Kids[0], PriorityOf(FTree[Node.Kids[0]]) < SignPriority, Out);
     case nkBinary:
       return WriteBinary(Node, Out);
     case nkList:

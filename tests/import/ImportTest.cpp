@@ -54,7 +54,7 @@ TEST_F(ImportTest, Latex) {
       {"a\\quad b\\;c\\!d~e", "A*B*C*D*E"},
       {"{x+1}", "X+1"},
       {"x - -y", "X- -Y"},
-      {"-(-x)", "-(-X)"},
+      {"-(-x)", "- -X"},
       {"a-(b-c)", "A-(B-C)"},
       {"a-b-c", "A-B-C"},
       {"a \\cdot \\frac{b}{c}", "A*(B/C)"},

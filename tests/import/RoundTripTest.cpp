@@ -23,12 +23,29 @@ std::vector<std::string> ValidFormulas() {
   for (const TWorkedExample &Example : WorkedExamples)
     Formulas.emplace_back(Example.Text);
   // what the tables leave out: signs after operators, words of both priorities, calls nested
-  for (const char *More :
-       {"x*-2",         "x- -y",      "x+ +y",           "-x div y",
-        "x div (-y)",   "(-x) div y", "-sqr(x)/-2",      "f(sqr(x), abs(-y))/log(pi)",
-        "x*(y*2)",      "x/(y*2)",    "(x mod 2) mod 3", "x mod (2 mod 3)",
-        "x+(-x) mod 2", "2*x*pi",     "sqrt(x)*sqrt(y)", "abs(x)*abs(y)",
-        "0.5",          "1.2.3*x",    "sqr(x)*y",        "sqr(2)"})
+  for (const char *More : {"x*-2",
+                           "x- -y",
+                           "x+ +y",
+                           "-x div y",
+                           "x div (-y)",
+                           "(-x) div y",
+                           "-sqr(x)/-2",
+                           "f(sqr(x), abs(-y))/log(pi)",
+                           "x*(y*2)",
+                           "x/(y*2)",
+                           "(x mod 2) mod 3",
+                           "x mod (2 mod 3)",
+                           "x+(-x) mod 2",
+                           "2*x*pi",
+                           "sqrt(x)*sqrt(y)",
+                           "abs(x)*abs(y)",
+                           "0.5",
+                           "1.2.3*x",
+                           "sqr(x)*y",
+                           "sqr(2)",
+                           "- + -x",
+                           "+ - + -2",
+                           "-(-x)"})
     Formulas.emplace_back(More);
   return Formulas;
 }
