@@ -63,7 +63,8 @@ int main(int Argc, char **Argv) {
       Completed = Completed && List->isVisible() && List->topLevelItemCount() == 3;
       Steps.Narrow.push_back(TimeKey(Counter, Edit, Qt::Key_Q));
       Completed = Completed && List->isVisible() && List->topLevelItemCount() == 2;
-      Steps.Accept.push_back(TimeKey(Counter, Edit, Qt::Key_Return));
+      // A list that opened by itself takes Tab; Enter stays OK's until the user moves in it.
+      Steps.Accept.push_back(TimeKey(Counter, Edit, Qt::Key_Tab));
       Completed = Completed && !List->isVisible() && Form.Formula() == "sin(x)/2+sqr(";
     }
   }
