@@ -4,6 +4,9 @@
 
 #include "TextBytes.h"
 
+#include <pybind11/stl.h>
+
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -34,7 +37,8 @@ QWidget *WidgetOf(const py::object &Parent) {
 }
 
 py::object EditFormulaFromPython(const py::str &Text, int32_t Capacity, const py::str &Names,
-                                 const py::object &Parent) {
+                                 const py::object &Parent,
+                                 const std::optional<std::string> &Language) {
   if (Capacity < 0 || Capacity > 255)
     throw py::value_error("capacity must be 0 to 255, not " + std::to_string(Capacity));
   auto *Application = qobject_cast<QApplication *>(QCoreApplication::instance());
@@ -45,17 +49,20 @@ py::object EditFormulaFromPython(const py::str &Text, int32_t Capacity, const py
   QWidget *Owner = WidgetOf(Parent);
   std::string Formula = BytesOf(Text);
   const std::string NameList = BytesOf(Names);
+  const std::string Code = Language.value_or(std::string()); // empty: the dialog's own rule
   bool Ok = false;
   {
     const py::gil_scoped_release Unlocked;
     TEditOptions Options;
     Options.Parent = Owner;
+    Options.Language = Code;
     Ok = EditFormula(Formula, Capacity, NameList, Options);
   }
   return Ok ? py::object(TextOf(Formula)) : py::object(py::none());
 }
 #else
-py::object EditFormulaFromPython(const py::str &, int32_t, const py::str &, const py::object &) {
+py::object EditFormulaFromPython(const py::str &, int32_t, const py::str &, const py::object &,
+                                 const std::optional<std::string> &) {
   throw std::runtime_error("This build of zelmora has no dialog");
 }
 #endif
@@ -64,11 +71,13 @@ py::object EditFormulaFromPython(const py::str &, int32_t, const py::str &, cons
 
 void AddDialog(py::module_ &Module) {
   Module.def("edit_formula", &EditFormulaFromPython, py::arg("text"), py::arg("capacity") = 255,
-             py::arg("names") = "X", py::arg("parent") = py::none(),
+             py::arg("names") = "X", py::arg("parent") = py::none(), py::kw_only(),
+             py::arg("language") = py::none(),
              "Shows the formula dialog on text, with at most capacity characters (0 to 255) "
              "and the variables of names, over parent (a PyQt6 QWidget, or None), inside the "
-             "program's QApplication and on its thread. The accepted text, or None for "
-             "Cancel, Esc and the close box.");
+             "program's QApplication and on its thread, in language (\"ru\" or \"en\"; None "
+             "for ZELMORA_LANGUAGE's, else Russian; an unknown code is Russian, with one line "
+             "on standard error). The accepted text, or None for Cancel, Esc and the close box.");
 }
 
 } // namespace zelmora::python
