@@ -39,10 +39,17 @@ void TNotice::Show(const QString &Text) {
   QAccessible::updateAccessibility(&Alert);
 }
 
-// At the left, just above the panel, never wider than the form.
+// At the left, just above the panel, on one line as wide as its text; a line wider than the form
+// is wrapped to the form's width, so that a narrow form cuts none of its words off.
 void TNotice::Place() {
   const QWidget *Form = parentWidget();
-  const QSize Size = sizeHint().boundedTo(Form->size());
+  setWordWrap(false);
+  QSize Size = sizeHint();
+  if (Size.width() > Form->width()) {
+    setWordWrap(true);
+    Size = QSize(Form->width(), heightForWidth(Form->width()));
+  }
+  Size = Size.boundedTo(Form->size());
   const QPoint PanelTop = FAbove->mapTo(Form, QPoint(0, 0));
   setGeometry(0, std::max(PanelTop.y() - Size.height(), 0), Size.width(), Size.height());
 }
