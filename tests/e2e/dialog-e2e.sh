@@ -2,9 +2,16 @@
 # Starts the demo program in an X server of its own, types into it with real key events, takes a
 # screenshot, and presses Enter: first while the formula is incomplete (the dialog must stay,
 # the fault underlined in the edit), then after completing it (the program must end with 0).
+# The captions are those of the demo's language (ZELMORA_LANGUAGE, as the demo reads it): the
+# dialog's and, opened with F1, the help window's.
 set -euo pipefail
 program=$1
 shot=$2
+case "${ZELMORA_LANGUAGE:-ru}" in
+ru) caption='Формула' help_caption='Zelmora — справка' ;;
+en) caption='Formula' help_caption='Zelmora — help' ;;
+*) echo "dialog-e2e: no captions for ZELMORA_LANGUAGE=$ZELMORA_LANGUAGE"; exit 1 ;;
+esac
 
 . "$(dirname "$0")/x-server.sh"
 start_x_server dialog-e2e xdotool import convert identify
@@ -14,8 +21,23 @@ app=$!
 
 # Waits are generous and polled, not slept: a program under the sanitizers on a machine busy
 # with other tests starts, paints and ends seconds late.
-window=$(timeout 40 xdotool search --sync --onlyvisible --name '^Формула$' | head -n 1)
-[ -n "$window" ] || { echo "dialog-e2e: the dialog did not appear"; exit 1; }
+window=$(timeout 40 xdotool search --sync --onlyvisible --name "^$caption\$" | head -n 1) || true
+[ -n "$window" ] || { echo "dialog-e2e: no dialog \"$caption\" appeared"; exit 1; }
+xdotool windowfocus --sync "$window"
+sleep 0.3
+
+# F1 opens the help in the dialog's language; Esc closes it.
+xdotool key F1
+help=$(timeout 40 xdotool search --sync --onlyvisible --name "^$help_caption\$" | head -n 1) || true
+[ -n "$help" ] || { echo "dialog-e2e: no help window \"$help_caption\" appeared"; exit 1; }
+xdotool windowfocus --sync "$help"
+xdotool key Escape
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name "^$help_caption\$" >/dev/null || break
+  sleep 0.1
+done
+! xdotool search --onlyvisible --name "^$help_caption\$" >/dev/null ||
+  { echo "dialog-e2e: Esc did not close the help window"; exit 1; }
 xdotool windowfocus --sync "$window"
 sleep 0.3
 
