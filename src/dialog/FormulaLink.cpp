@@ -35,6 +35,7 @@ void TFormulaLink::Translated() {
   const bool WasFatal = FFatal;
   FFatal = FState->Fatal() && !FState->Completion;
   FVisited.reset();
+  FClicked.reset(); // of the tree before
   EndAnnouncement();
   FEdit->update(); // the underlines of the new text
   FOffending = nullptr;
@@ -115,7 +116,12 @@ void TFormulaLink::CaretMoved() {
   if (const TFormulaFault *Visited = VisitedFault();
       Visited != nullptr && Visited->MarkerAt != FEdit->cursorPosition())
     EndAnnouncement(); // the caret left the fault it was taken to
-  const TCaretTarget Target = CaretTarget();
+  if (FClicked && (FClicked->Caret != FEdit->cursorPosition() ||
+                   FClicked->SelectionStart != FEdit->selectionStart()))
+    FClicked.reset(); // moved on from where the click put it: the caret's own element again
+  TCaretTarget Target = CaretTarget();
+  if (FClicked)
+    Target.Element = FClicked->Element;
   if (Target.Partner != FPartner) {
     FPartner = Target.Partner;
     FEdit->update();
@@ -204,16 +210,25 @@ void TFormulaLink::EndAnnouncement() {
   FOwnDescription.reset();
 }
 
+// A click puts the caret after the element's typed characters, where the keys' rule (the
+// character before the caret) finds it again, and highlights the element itself, also where
+// that rule would find one of its parts. A double click selects the whole call or operation
+// (WholeOf) and highlights it.
 bool TFormulaLink::Clicked(int X, int Y, bool Double) {
-  const TElement *E = FFatal ? nullptr : ElementAtPoint(Drawn().Root(), X, Y);
-  if (E == nullptr)
+  const TElement *Under = FFatal ? nullptr : ElementAtPoint(Drawn().Root(), X, Y);
+  if (Under == nullptr)
     return false;
-  const TTypedRange Range = FState->TypedRangeOf(E->Span.First, E->Span.Last);
+  const TElement &E = Double ? WholeOf(*Under) : *Under;
+  const TTypedRange Range = FState->TypedRangeOf(E.Span.First, E.Span.Last);
+  const auto Begin = static_cast<int>(Range.Begin);
+  const auto End = static_cast<int>(Range.End);
   FEdit->setFocus();
   if (Double)
-    FEdit->setSelection(static_cast<int>(Range.Begin), static_cast<int>(Range.End - Range.Begin));
+    FEdit->setSelection(Begin, End - Begin);
   else
-    FEdit->setCursorPosition(static_cast<int>(Range.Begin));
+    FEdit->setCursorPosition(End);
+  FClicked = TClicked{&E, FEdit->cursorPosition(), FEdit->selectionStart()};
+  CaretMoved(); // also when the caret stood there already
   return true;
 }
 

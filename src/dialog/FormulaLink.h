@@ -1,7 +1,8 @@
 // The link between the formula edit and the drawing, both ways: every fault underlined in the
 // edit and visited with F3 and Shift+F3, the caret's fault's element drawn red, the kept picture
 // grey while the status is fatal, the caret's element highlighted and scrolled into view, a
-// parenthesis' partner boxed in the edit, and a click on the drawing placing the caret.
+// parenthesis' partner boxed in the edit, a click on the drawing highlighting the element
+// clicked with the caret after it, and a double click selecting a whole call or operation.
 #ifndef ZELMORA_DIALOG_FORMULALINK_H
 #define ZELMORA_DIALOG_FORMULALINK_H
 
@@ -93,6 +94,15 @@ private:
   std::optional<size_t> FVisited;
   /// The edit's own accessible description, while it says the visited fault instead.
   std::optional<QString> FOwnDescription;
+  /// Where a click on the drawing put the caret (and the selection's start, -1 for none) and
+  /// the element it highlights there, in the drawn tree, until the caret moves or the text
+  /// changes; the caret's own rule would find the last part of a call or an operation.
+  struct TClicked {
+    const TElement *Element = nullptr;
+    int Caret = 0;
+    int SelectionStart = -1;
+  };
+  std::optional<TClicked> FClicked;
   const TElement *FHighlight = nullptr; ///< Highlighted now; in the drawn tree.
   std::optional<TTypedRange> FPartner;  ///< Boxed in the edit now.
   bool FPaintingEdit = false;

@@ -3,9 +3,12 @@
 #include "typeset/ElementSpans.h"
 
 #include "typeset/CallElement.h"
+#include "typeset/OperationElement.h"
+#include "typeset/SignElement.h"
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace zelmora {
 
@@ -129,21 +132,52 @@ const TElement *EnclosedElement(const TElement &Root, const TTokenMap &Tokens, i
   return E;
 }
 
-static void InnermostAtPoint(const TElement &E, int32_t X, int32_t Y, const TElement *&Best) {
+// The rows a click finds E in: its box's, but a fraction bar's line and the gap between the
+// numerator and the denominator, where a click on the thin line lands.
+static std::pair<int32_t, int32_t> RowsOf(const TElement &E) {
+  const TOperands Operands =
+      IsFractionBar(E) && E.Parent != nullptr ? OperandsOf(*E.Parent) : TOperands{};
+  if (Operands.Left == nullptr || Operands.Right == nullptr)
+    return {E.Y, E.Y + E.Height};
+  return {std::min(E.Y, Operands.Left->Y + Operands.Left->Height),
+          std::max(E.Y + 1, Operands.Right->Y)};
+}
+
+static void InnermostAtPoint(const TElement &E, int32_t X, int32_t Y, const TElement *&Best,
+                             int64_t &BestArea) {
   for (int32_t I = 0; I < E.Count; ++I) {
     const TElement &C = *E.Child(I);
-    const bool Holds = C.X <= X && X < C.X + C.Width && C.Y <= Y && Y < C.Y + C.Height;
-    if (Holds && !C.Span.Empty() &&
-        (Best == nullptr || int64_t{C.Width} * C.Height <= int64_t{Best->Width} * Best->Height))
+    const auto [Top, Bottom] = RowsOf(C);
+    const int64_t Area = int64_t{C.Width} * (Bottom - Top);
+    const bool Holds = C.X <= X && X < C.X + C.Width && Top <= Y && Y < Bottom;
+    if (Holds && !C.Span.Empty() && (Best == nullptr || Area <= BestArea)) {
       Best = &C;
-    InnermostAtPoint(C, X, Y, Best);
+      BestArea = Area;
+    }
+    InnermostAtPoint(C, X, Y, Best, BestArea);
   }
 }
 
 const TElement *ElementAtPoint(const TElement &Root, int32_t X, int32_t Y) {
   const TElement *Best = nullptr;
-  InnermostAtPoint(Root, X, Y, Best);
+  int64_t BestArea = 0;
+  InnermostAtPoint(Root, X, Y, Best, BestArea);
   return Best;
+}
+
+const TElement &WholeOf(const TElement &E) {
+  const TElement *Parent = E.Parent;
+  if (Parent == nullptr)
+    return E;
+  const bool Sign = E.Kind == ekSign || E.Kind == ekTimesSign;
+  if (Sign && (Parent->Kind == ekBinary || Parent->Kind == ekUnary))
+    return *Parent;
+  if (Parent->Kind == ekCall && E.Kind != ekName)
+    return *Parent; // the function's name or sign, or the argument list
+  // A separator stands between two arguments, at an odd place of its list.
+  if (Parent->Kind == ekArgList && Parent->IndexOf(&E) % 2 == 1 && Parent->Parent != nullptr)
+    return *Parent->Parent;
+  return E;
 }
 
 } // namespace zelmora

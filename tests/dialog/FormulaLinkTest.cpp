@@ -335,31 +335,115 @@ TEST_F(FormulaLinkTest, CaretHighlightsItsElementAndAPartner) {
   }
 }
 
-// A click puts the caret at the start of the element's typed characters, a double click
-// selects them; blanks typed inside count as typed.
-TEST_F(FormulaLinkTest, ClickOnTheDrawing) {
+// Where on an element a test clicks: its middle, its last columns halfway down (the overline
+// of a root and the second bar of ABS, outside the parts), its first column halfway down (an
+// argument list's "("), its top row (a fraction bar's line), or the row just above it (the gap
+// over the bar).
+enum class TWhere { Middle, RightEdge, LeftEdge, Top, Above };
+
+QPoint PointOn(const TElement &E, TWhere Where) {
+  switch (Where) {
+  case TWhere::RightEdge:
+    return {E.X + E.Width - 2, E.Y + E.Height / 2};
+  case TWhere::LeftEdge:
+    return {E.X + 1, E.Y + E.Height / 2};
+  case TWhere::Top:
+    return {E.X + E.Width / 2, E.Y};
+  case TWhere::Above:
+    return {E.X + E.Width / 2, E.Y - 1};
+  case TWhere::Middle:
+    break;
+  }
+  return {E.X + E.Width / 2, E.Y + E.Height / 2};
+}
+
+/// The box round every pale pixel of \p Image: the highlight; empty without one.
+QRect PaleBox(const QImage &Image) {
+  QRect Box;
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = 0; X < Image.width(); ++X)
+      if (IsBluish(Image.pixelColor(X, Y)))
+        Box |= QRect(X, Y, 1, 1);
+  return Box;
+}
+
+// A click highlights the element under the pointer, the whole of its box, and puts the caret
+// after its typed characters, where the caret's own rule (the character before it) finds the
+// element again; blanks typed inside count as typed. The highlight stays the clicked element's
+// until the caret moves.
+TEST_F(FormulaLinkTest, AClickHighlightsTheElementUnderThePointer) {
   struct TCase {
     const char *Text;
     const char *Element;
+    TWhere Where;
     int Caret;
-    const char *Selected;
   } const Cases[] = {
-      {"sin(x)+12", "2", 7, "12"},       {"sin(x)+12", "00", 0, "sin"},
-      {"sin( x ) +  12", "2", 12, "12"}, {"sin( x ) +  12", "1", 9, "+"},
-      {"(x+1)*2", "0", 0, "(x+1)"},
+      {"x+sqrt(2)", "20", TWhere::Middle, 6},      // the root sign, not the "+" before it
+      {"x+sqrt(2)", "2", TWhere::RightEdge, 9},    // its overline: the call
+      {"abs(x)*2", "0", TWhere::RightEdge, 6},     // the second bar: the call
+      {"(x+1)/2", "1", TWhere::Top, 6},            // the fraction bar's line
+      {"(x+1)/2", "1", TWhere::Above, 6},          // just above it, off the numerator
+      {"sin(x)+12", "00", TWhere::Middle, 3},      // a name
+      {"sin(x)+12", "01", TWhere::LeftEdge, 6},    // a call's "("
+      {"sin(x)+12", "2", TWhere::Middle, 9},       // a number
+      {"sin(x)+12", "1", TWhere::Middle, 7},       // a sign
+      {"sin( x ) +  12", "2", TWhere::Middle, 14}, // blanks typed
   };
   for (const TCase &Case : Cases) {
     SCOPED_TRACE(std::string(Case.Text) + " at " + Case.Element);
     Open(QString::fromLatin1(Case.Text));
-    Edit()->setCursorPosition(3);
+    Edit()->setCursorPosition(1);
     Child<QPushButton>("CancelBtn")->setFocus();
     const TElement &E = At(Form->Root(), Case.Element);
-    const QPoint Point(E.X + 1, E.Y + E.Height / 2);
-    QTest::mouseClick(PaintBox(), Qt::LeftButton, {}, Point);
+    QTest::mouseClick(PaintBox(), Qt::LeftButton, {}, PointOn(E, Case.Where));
     EXPECT_EQ(Edit()->cursorPosition(), Case.Caret);
     EXPECT_TRUE(Edit()->hasFocus());
+    EXPECT_EQ(PaleBox(Picture()), BoxOf(E));
+  }
+  Open(QStringLiteral("x+sqrt(2)"));
+  QTest::mouseClick(PaintBox(), Qt::LeftButton, {},
+                    PointOn(At(Form->Root(), "2"), TWhere::RightEdge));
+  QTest::keyClick(Edit(), Qt::Key_Left);
+  QTest::keyClick(Edit(), Qt::Key_Right); // back after ")": what it encloses, as by the keys
+  EXPECT_EQ(PaleBox(Picture()), BoxOf(At(Form->Root(), "21")));
+}
+
+// A double click selects the whole call of a call's name, sign, bars or parentheses, and the
+// whole operation of a sign, both operands with it; elsewhere the element's own text. The
+// drawing highlights what is selected.
+TEST_F(FormulaLinkTest, ADoubleClickSelectsAWholeCallOrOperation) {
+  struct TCase {
+    const char *Text;
+    const char *Clicked;
+    TWhere Where;
+    const char *Selected;
+    const char *Highlighted;
+  } const Cases[] = {
+      {"sin(x)+12", "00", TWhere::Middle, "sin(x)", "0"},
+      {"sin(x)+12", "01", TWhere::LeftEdge, "sin(x)", "0"},
+      {"x+sqrt(2)", "20", TWhere::Middle, "sqrt(2)", "2"},
+      {"abs(x)*2", "0", TWhere::RightEdge, "abs(x)", "0"},
+      {"max(x, 2)", "11", TWhere::Middle, "max(x, 2)", ""}, // a separator
+      {"sin(x)+12", "1", TWhere::Middle, "sin(x)+12", ""},
+      {"(x+1)/2", "1", TWhere::Top, "(x+1)/2", ""},
+      {"x*-2", "20", TWhere::Middle, "-2", "2"},
+      {"x mod 2+1", "01", TWhere::Middle, "x mod 2", "0"},
+      {"sin(x)+12", "2", TWhere::Middle, "12", "2"},
+      // Nested: the innermost call or operation of what is clicked.
+      {"1+2*3", "21", TWhere::Middle, "2*3", "2"},
+      {"1+2*3", "1", TWhere::Middle, "1+2*3", ""},
+      {"sin(sqrt(x))", "100", TWhere::Middle, "sqrt(x)", "10"},
+      {"(x+1)*2", "01", TWhere::Middle, "(x+1)", "0"},
+  };
+  AddName("MAX", 2);
+  AddOperatorWord("MOD");
+  for (const TCase &Case : Cases) {
+    SCOPED_TRACE(std::string(Case.Text) + " at " + Case.Clicked);
+    Open(QString::fromLatin1(Case.Text));
+    const QPoint Point = PointOn(At(Form->Root(), Case.Clicked), Case.Where);
     QTest::mouseDClick(PaintBox(), Qt::LeftButton, {}, Point);
-    EXPECT_EQ(Edit()->selectedText(), QString::fromLatin1(Case.Selected));
+    EXPECT_EQ(Edit()->selectedText().toStdString(), Case.Selected);
+    EXPECT_EQ(PaleBox(Picture()), BoxOf(At(Form->Root(), Case.Highlighted)));
   }
 }
 

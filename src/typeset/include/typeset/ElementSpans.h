@@ -26,8 +26,16 @@ void SpanGroups(TElement &Root, const TTokenMap &Tokens);
                                               int32_t Open);
 
 /// The smallest element under \p Root (by area, the innermost of equal ones) whose box holds
-/// the point (\p X, \p Y) and which has a span; nil when none does.
+/// the point (\p X, \p Y) and which has a span; nil when none does. A fraction bar is found
+/// on its line and in the gap above and below it, not in the rest of its text box, which
+/// overlaps the denominator. Any thread, on a tree no other thread changes.
 [[nodiscard]] const TElement *ElementAtPoint(const TElement &Root, int32_t X, int32_t Y);
+
+/// What a pick of \p E as a whole means, as a double click: the call, for the call itself and
+/// its own parts (its name, the root sign, the bars of ABS, the raised 2 of SQR, its argument
+/// list with the parentheses and separators); the operation, for its sign; otherwise E. Any
+/// thread, on a tree no other thread changes.
+[[nodiscard]] const TElement &WholeOf(const TElement &E);
 
 } // namespace zelmora
 
