@@ -1,8 +1,9 @@
 // zelmora-bench-completion: the completion list in the real dialog, on the offscreen platform,
 // each step timed from the key press until the event loop has run the repaints it caused:
 // opening it by typing a name's first letter, narrowing it with the next letter, accepting a
-// row with Enter. Each step changes the formula, so the translation and the drawing are in
-// every figure. Prints one JSON object with the medians and 95th percentiles.
+// row with Tab (a list that opened by itself takes Tab, not Enter). Each step changes the
+// formula, so the translation and the drawing are in every figure. Prints one JSON object
+// with the medians and 95th percentiles.
 #include "RepaintTiming.h"
 #include "Timing.h"
 
