@@ -12,6 +12,7 @@
 
 #ifdef ZELMORA_PYTHON_DIALOG
 #include "dialog/EditFormula.h"
+#include "eval/Bindings.h"
 
 #include <QApplication>
 #include <QThread>
@@ -38,7 +39,7 @@ QWidget *WidgetOf(const py::object &Parent) {
 
 py::object EditFormulaFromPython(const py::str &Text, int32_t Capacity, const py::str &Names,
                                  const py::object &Parent,
-                                 const std::optional<std::string> &Language) {
+                                 const std::optional<std::string> &Language, bool Computable) {
   if (Capacity < 0 || Capacity > 255)
     throw py::value_error("capacity must be 0 to 255, not " + std::to_string(Capacity));
   auto *Application = qobject_cast<QApplication *>(QCoreApplication::instance());
@@ -50,19 +51,25 @@ py::object EditFormulaFromPython(const py::str &Text, int32_t Capacity, const py
   std::string Formula = BytesOf(Text);
   const std::string NameList = BytesOf(Names);
   const std::string Code = Language.value_or(std::string()); // empty: the dialog's own rule
+  // The names as compile(text, names) binds them: OK then waits for the text to compile so.
+  TBindings Bindings;
+  if (Computable)
+    if (const TBindResult Bound = Bindings.AddVariables(NameList); !Bound)
+      throw py::value_error(Bound.Message);
   bool Ok = false;
   {
     const py::gil_scoped_release Unlocked;
     TEditOptions Options;
     Options.Parent = Owner;
     Options.Language = Code;
+    Options.Bindings = Computable ? &Bindings : nullptr;
     Ok = EditFormula(Formula, Capacity, NameList, Options);
   }
   return Ok ? py::object(TextOf(Formula)) : py::object(py::none());
 }
 #else
 py::object EditFormulaFromPython(const py::str &, int32_t, const py::str &, const py::object &,
-                                 const std::optional<std::string> &) {
+                                 const std::optional<std::string> &, bool) {
   throw std::runtime_error("This build of zelmora has no dialog");
 }
 #endif
@@ -72,12 +79,15 @@ py::object EditFormulaFromPython(const py::str &, int32_t, const py::str &, cons
 void AddDialog(py::module_ &Module) {
   Module.def("edit_formula", &EditFormulaFromPython, py::arg("text"), py::arg("capacity") = 255,
              py::arg("names") = "X", py::arg("parent") = py::none(), py::kw_only(),
-             py::arg("language") = py::none(),
+             py::arg("language") = py::none(), py::arg("computable") = false,
              "Shows the formula dialog on text, with at most capacity characters (0 to 255) "
              "and the variables of names, over parent (a PyQt6 QWidget, or None), inside the "
              "program's QApplication and on its thread, in language (\"ru\" or \"en\"; None "
              "for ZELMORA_LANGUAGE's, else Russian; an unknown code is Russian, with one line "
-             "on standard error). The accepted text, or None for Cancel, Esc and the close box.");
+             "on standard error). With computable, OK also waits for the text to compile as "
+             "compile(text, names) does ('1.2.3' does not), the compiler's message in the "
+             "status line meanwhile. The accepted text, or None for Cancel, Esc and the close "
+             "box.");
 }
 
 } // namespace zelmora::python

@@ -52,6 +52,24 @@ def test_cancel_gives_none(window):
     assert zelmora.edit_formula("sin(x)", parent=window) is None
 
 
+def test_computable_ok_waits_for_the_text_to_compile(window):
+    enabled = []
+
+    def fix_and_accept(dialog):
+        edit = dialog.findChild(QLineEdit, "FormulaEdit")
+        ok = dialog.findChild(QPushButton, "OkBtn")
+        for text in ("1.2.3*x", "1.2*x"):
+            edit.setText(text)
+            enabled.append(ok.isEnabled())
+        ok.click()
+
+    for computable, seen in ((True, [False, True]), (False, [True, True])):
+        enabled.clear()
+        when_dialog_shows(fix_and_accept)
+        assert zelmora.edit_formula("x", parent=window, computable=computable) == "1.2*x"
+        assert enabled == seen
+
+
 def test_other_threads_run_while_the_dialog_is_open(window):
     counts = []
     stop = threading.Event()
@@ -121,3 +139,5 @@ def test_bad_arguments_raise(window):
         zelmora.edit_formula("x", parent=object())
     with pytest.raises(TypeError):
         zelmora.edit_formula("x", "en")  # the language is a keyword argument
+    with pytest.raises(ValueError, match="SIN is a built-in name"):
+        zelmora.edit_formula("x", names="X SIN", computable=True)

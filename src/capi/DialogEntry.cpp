@@ -26,6 +26,9 @@ static bool ReadEditOptions(const zelmora_edit_options *Given, TEditOptions &Opt
   if (Given->size >= offsetof(zelmora_edit_options, language) + sizeof Given->language &&
       Given->language != nullptr)
     Options.Language = Given->language;
+  if (Given->size >= offsetof(zelmora_edit_options, bindings) + sizeof Given->bindings &&
+      Given->bindings != nullptr)
+    Options.Bindings = &Given->bindings->Value;
   return true;
 }
 

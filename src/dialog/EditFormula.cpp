@@ -39,6 +39,7 @@ bool EditFormulaWith(TFormulaString &S, int32_t MaxLen, std::string_view Names,
   const TNameTablesScope Tables(DefaultConfigPath(), Names);
 
   const auto Form = std::make_unique<TFmlForm>(Options.Parent, DialogLanguage(Options.Language));
+  Form->SetBindings(Options.Bindings);
   Form->SetFormula(S.View(), MaxLen);
   const bool Ok = ShowModal(*Form) == mrOk;
   if (Ok) {

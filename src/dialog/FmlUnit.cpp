@@ -10,6 +10,7 @@
 #include "LengthGuard.h"
 #include "Notice.h"
 #include "PasteFilter.h"
+#include "StatusLine.h"
 #include "ui_FmlUnit.h"
 
 #include "dialog/About.h"
@@ -67,6 +68,7 @@ TFmlForm::TFmlForm(QWidget *Owner, TLanguage Language)
   SetPixelFont(FUi->StatusLine, 10);
   FUi->FormulaPaintBox->setFont(PaintBoxFont());
   FillBackgrounds();
+  FStatusLine = std::make_unique<TStatusLine>(FUi->StatusLine);
   DescribeFormControls(*FUi);
   FBarGuard = new TBarGuard(FUi->FormulaEdit);
   FLengthGuard = new TLengthGuard(FUi->FormulaEdit, *FBarGuard);
@@ -125,6 +127,13 @@ void TFmlForm::ShowNotice(const QString &Text) {
   if (FNotice == nullptr)
     FNotice = new TNotice(this, FUi->BottomPanel);
   FNotice->Show(Text);
+}
+
+void TFmlForm::SetBindings(const TBindings *Bindings) {
+  FBindings = Bindings;
+  if (Bindings != nullptr)
+    FUi->OkBtn->setAccessibleDescription(
+        tr("Принять формулу; доступна, пока в формуле нет ошибок и программа может её вычислить"));
 }
 
 void TFmlForm::SetFormula(std::string_view Text, int32_t MaxLen) {
@@ -250,7 +259,7 @@ void TFmlForm::EditTextChanged() {
 void TFmlForm::FormulaEditChange() {
   // Steps 1 and 2: the text read and converted once, and translated, into the state that the
   // form's parts read; its translator object is finalised with it, on every way out.
-  FState = MakeFormulaState(FUi->FormulaEdit->text(), FCapacity);
+  FState = MakeFormulaState(FUi->FormulaEdit->text(), FCapacity, FBindings);
   const TFormulaState &State = *FState;
   const TExprParser &Parser = State.Parser;
   if (Parser.IsFatal()) {
@@ -273,12 +282,11 @@ void TFmlForm::FormulaEditChange() {
     FitPaintBox(FLayout);
     FUi->OkBtn->setEnabled(Parser.Status == stOk && FLayout.Root().Count != 0);
   }
-  // A caller's text over its capacity is drawn, but cannot be taken back until it fits.
-  if (State.TooLong)
+  // A caller's text over its capacity is drawn, but cannot be taken back until it fits; with
+  // the host's bindings, neither can one that does not compile against them.
+  if (State.TooLong || State.CompileError)
     FUi->OkBtn->setEnabled(false);
-  FUi->StatusLine->setText(FromCodePage(StatusMessageOf(State.Status())));
-  FUi->StatusLine->adjustSize();
-  SetStatusHint();
+  FStatusLine->Show(State.Message(), StatusHint());
   FCopy->Changed(State);
   FLink->Translated();
   DescribeFormula(*FUi, Drawn().Root(), State, FLanguage);
@@ -301,18 +309,16 @@ void TFmlForm::FitPaintBox(const TFormulaLayout &Layout) {
     Box->resize(Right, Bottom); // the scroll box places it and repaints
 }
 
-void TFmlForm::SetStatusHint() {
+QString TFmlForm::StatusHint() const {
   const TFormulaFault *Fault = FState->Fault();
-  if (Fault == nullptr || !Fault->MarkerAt) {
-    SetHint(FUi->StatusLine, QString());
-    return;
-  }
+  if (Fault == nullptr || !Fault->MarkerAt)
+    return QString();
   const QString &Typed = FState->Typed;
   const qsizetype Offset = *Fault->MarkerAt;
   const QString Help =
       Fault->HintLine.isEmpty() ? QString() : QChar(HintLineBreak) + Fault->HintLine;
-  SetHint(FUi->StatusLine, Typed.left(Offset) + QChar(HintMarker) +
-                               Typed.mid(Offset, MaxTextLength) + Help + QChar(Bar));
+  return Typed.left(Offset) + QChar(HintMarker) + Typed.mid(Offset, MaxTextLength) + Help +
+         QChar(Bar);
 }
 
 void TFmlForm::FormulaPaintBoxPaint() {
@@ -413,6 +419,7 @@ bool TFmlForm::eventFilter(QObject *Watched, QEvent *Event) {
       // The bevel is aligned to the panel's bottom; the edit follows the handler.
       FUi->Bevel1->resize(FUi->BottomPanel->width(), FUi->Bevel1->height());
       BottomPanelResize();
+      FStatusLine->Fit();
     }
     break;
   default:

@@ -66,7 +66,7 @@ void DescribeFormula(Ui::FmlForm &Form, const TElement &Root, const TFormulaStat
                                                    "дополнено пропусками и скобками")
                  : Stale && Root.Count != 0 ? QStringLiteral("Рисунок формулы до ошибки в тексте")
                                             : QStringLiteral("Рисунок формулы"));
-  const QString Message = Form.StatusLine->text();
+  const QString Message = State.Message(); // whole, though the label may show it elided
   SetName(Form.StatusLine, Message.isEmpty() ? NoMessage() : Message);
   const TFormulaFault *Fault = State.Fault();
   SetDescription(Form.StatusLine, Fault == nullptr

@@ -8,10 +8,17 @@
 #include "platform/qt/CodePage.h"
 
 #include <algorithm>
+#include <span>
 
 namespace zelmora {
 
 TTranslation TFormulaState::Translation() const { return TranslationOf(Parser); }
+
+QString TFormulaState::Message() const {
+  const TFormulaFault *First = Fault();
+  return First != nullptr && !First->Message.isEmpty() ? First->Message
+                                                       : FromCodePage(StatusMessageOf(Status()));
+}
 
 size_t TFormulaState::NormalizedPos(size_t Count) const {
   return zelmora::NormalizedPos(Bytes, Count);
@@ -76,6 +83,33 @@ static TFormulaFault FirstFault(const TFormulaState &State, size_t Capacity,
   return Fault;
 }
 
+// Why a text translated without a message and not empty does not compile against \p Bindings;
+// none when it compiles or is another text.
+static std::optional<TCompileError> CompileErrorOf(const TFormulaState &State,
+                                                   const TBindings &Bindings) {
+  const TExprParser &Parser = State.Parser;
+  if (State.TooLong || Parser.Status != stOk || Parser.Postfix[1].Kind == tkEnd)
+    return std::nullopt;
+  TCompileResult Compiled =
+      Compile(std::span<const TPostfixItem>(Parser.Postfix).subspan(1), Bindings);
+  if (Compiled.Ok())
+    return std::nullopt;
+  return std::move(Compiled.Error);
+}
+
+// The compiler's fault: its message and, where it names an item, the marker after the item's
+// last character, as a translator's marker follows the token at fault.
+static TFormulaFault CompileFault(const TFormulaState &State, const TCompileError &Error) {
+  TFormulaFault Fault;
+  Fault.Message = FromCodePage(Error.Message);
+  if (Error.Pos != 0) {
+    const size_t Last = Error.Pos + std::max<size_t>(Error.Name.size(), 1) - 1;
+    Fault.MarkerAt = MarkerAt(State, MarkerOffset(State.Bytes, Last));
+    Fault.Marked = State.WholeCharacters(TypedRange(State.Bytes, Last, Last));
+  }
+  return Fault;
+}
+
 // Each fault of the translation at its own place, and the capacity's among them in order.
 static void PlaceFaults(TFormulaState &State, const std::vector<TFault> &Faults) {
   for (const TFault &Fault : Faults) {
@@ -112,7 +146,8 @@ static void SetCompletedName(TFormulaState &State) {
   Completed.Done();
 }
 
-std::unique_ptr<const TFormulaState> MakeFormulaState(const QString &Typed, int32_t Capacity) {
+std::unique_ptr<const TFormulaState> MakeFormulaState(const QString &Typed, int32_t Capacity,
+                                                      const TBindings *Bindings) {
   auto State = std::make_unique<TFormulaState>();
   State->Typed = Typed;
   State->Bytes = ToCodePage(Typed);
@@ -125,8 +160,12 @@ std::unique_ptr<const TFormulaState> MakeFormulaState(const QString &Typed, int3
   const auto Takes = static_cast<size_t>(std::max(Capacity, 0));
   State->TooLong = State->Bytes.size() > Takes;
   const std::vector<TFault> Faults = FaultsOf(State->Parser, State->Bytes);
+  if (Bindings != nullptr)
+    State->CompileError = CompileErrorOf(*State, *Bindings);
   if (State->TooLong || State->Parser.Status != stOk)
     State->Faults.push_back(FirstFault(*State, Takes, Faults));
+  else if (State->CompileError)
+    State->Faults.push_back(CompileFault(*State, *State->CompileError));
   PlaceFaults(*State, Faults);
   return State;
 }

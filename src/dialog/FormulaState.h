@@ -4,6 +4,7 @@
 #ifndef ZELMORA_DIALOG_FORMULASTATE_H
 #define ZELMORA_DIALOG_FORMULASTATE_H
 
+#include "eval/Compile.h"
 #include "language/FaultHelp.h"
 #include "language/ITParser.h"
 #include "language/MarkerOffset.h"
@@ -26,9 +27,15 @@ namespace zelmora {
 /// faults the edit marks in their own places.
 ///
 /// The translator reports one fault (its status), the dialog one of its own (a caller's text
-/// over the capacity); either is Faults[0]. Every fault in its own place is in Placed.
+/// over the capacity), and with the host's bindings the compiler one of a text without a
+/// message (CompileError); any of them is Faults[0]. Every fault of the translation in its own
+/// place is in Placed.
 struct TFormulaFault {
-  int32_t Status = stOk; ///< The status it gives (stTooLong for the capacity).
+  /// The status it gives (stTooLong for the capacity; stOk for the compiler's fault).
+  int32_t Status = stOk;
+  /// The compiler's message for its fault; empty for the others, whose message is their
+  /// status's.
+  QString Message;
   /// Where the hint's marker goes: the typed characters before it; none for an empty hint
   /// (a status without a position).
   std::optional<qsizetype> MarkerAt;
@@ -79,6 +86,9 @@ struct TFormulaState {
   int32_t CompletedStatus = stOk;
   TTextSpan CompletedName;
   bool TooLong = false; ///< Bytes is longer than the caller takes: OK cannot take it back.
+  /// With the host's bindings: why the text, translated without a message and not empty, does
+  /// not compile against them; none when it compiles, and always without bindings.
+  std::optional<TCompileError> CompileError;
   /// The fault the status line tells of: empty when there is none, else one.
   std::vector<TFormulaFault> Faults;
   /// Every fault in its own place, in text order (FaultsOf, with the capacity's after the last
@@ -89,6 +99,9 @@ struct TFormulaState {
 
   /// The status the status line shows: the first fault's, or stOk.
   [[nodiscard]] int32_t Status() const { return Faults.empty() ? stOk : Faults.front().Status; }
+  /// The status line's message: the first fault's own (the compiler's), else its status's
+  /// (empty for stOk).
+  [[nodiscard]] QString Message() const;
   /// The translation's status is fatal: no tree was built for this text.
   [[nodiscard]] bool Fatal() const { return Parser.IsFatal(); }
   /// The first fault, or nil.
@@ -108,9 +121,10 @@ struct TFormulaState {
 };
 
 /// The state of \p Typed, translated with the loaded name tables, for a caller that takes
-/// \p Capacity characters back. Main thread only (the name tables are process-wide).
-[[nodiscard]] std::unique_ptr<const TFormulaState> MakeFormulaState(const QString &Typed,
-                                                                    int32_t Capacity);
+/// \p Capacity characters back; with \p Bindings, unless nil, a translation without a message
+/// is compiled against them too. Main thread only (the name tables are process-wide).
+[[nodiscard]] std::unique_ptr<const TFormulaState>
+MakeFormulaState(const QString &Typed, int32_t Capacity, const TBindings *Bindings = nullptr);
 
 } // namespace zelmora
 

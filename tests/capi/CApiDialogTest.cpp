@@ -109,3 +109,34 @@ TEST(CApiDialogTest, TheLanguageFieldChoosesTheSpokenFormula) {
     EXPECT_EQ(Spoken.toStdString(), Row.Spoken);
   }
 }
+
+// With bindings, OK waits for the text to compile against them ('1.2.3' is a number to the
+// translator, not to the compiler): a disabled OK leaves the dialog to Esc. A host built before
+// the field (a size up to the language) and NULL bindings keep OK as the translation has it.
+TEST(CApiDialogTest, TheBindingsFieldAsksTheTextToCompile) {
+  zelmora_bindings *Bindings = nullptr;
+  ASSERT_EQ(zelmora_bindings_new(&Bindings), ZELMORA_OK);
+  ASSERT_EQ(zelmora_bind_variables(Bindings, "X"), ZELMORA_OK);
+  zelmora_edit_options Options{};
+  const struct {
+    size_t Size;
+    const zelmora_bindings *Bindings;
+    const char *Typed;
+    int Result;
+  } Rows[] = {
+      {sizeof Options, Bindings, "1.2.3*x", ZELMORA_CANCELLED},
+      {sizeof Options, Bindings, "1.2*x", ZELMORA_OK},
+      {sizeof Options, nullptr, "1.2.3*x", ZELMORA_OK},
+      {offsetof(zelmora_edit_options, bindings), Bindings, "1.2.3*x", ZELMORA_OK},
+  };
+  for (const auto &Row : Rows) {
+    SCOPED_TRACE(Row.Typed);
+    Options.size = Row.Size;
+    Options.bindings = Row.Bindings;
+    char Buffer[32] = "";
+    WhenDialogShows(Row.Typed, true);
+    EXPECT_EQ(zelmora_edit_formula_ex(Buffer, sizeof Buffer, "X", &Options, nullptr), Row.Result);
+    EXPECT_STREQ(Buffer, Row.Result == ZELMORA_OK ? Row.Typed : "");
+  }
+  zelmora_bindings_free(Bindings);
+}

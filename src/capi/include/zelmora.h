@@ -142,6 +142,11 @@ typedef struct zelmora_edit_options {
   /* The dialog's language, "ru" or "en", or NULL: then ZELMORA_LANGUAGE's, and Russian without
    * it. An unknown language is Russian, with one line on standard error. */
   const char *language;
+  /* The host's bindings, or NULL. With them OK is enabled only while the text, translated
+   * without a message, also compiles against them (as zelmora_compile would), and the status
+   * line then shows the compiler's message ("Number with more than one point: 1.2.3 at
+   * position 1"). Read during the call only, and not to be changed meanwhile. */
+  const zelmora_bindings *bindings;
 } zelmora_edit_options;
 
 /* zelmora_edit_formula with options (NULL for none). An options size smaller than its size

@@ -45,11 +45,16 @@ static QString TooltipOf(const QString &Short) {
   return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(Html);
 }
 
-void SetHint(QWidget *Target, const QString &Hint) {
+void SetHint(QWidget *Target, const QString &Hint) { SetHint(Target, Hint, QString()); }
+
+void SetHint(QWidget *Target, const QString &Hint, const QString &Heading) {
   Target->setProperty(HintProperty, Hint);
   const QString Short = ShortHint(Hint);
+  const QString Shown = Heading.isEmpty() ? Short
+                        : Short.isEmpty() ? Heading
+                                          : Heading + QChar(HintLineBreak) + Short;
   const QString Before = Target->toolTip();
-  const QString After = Short.isEmpty() ? QString() : TooltipOf(Short);
+  const QString After = Shown.isEmpty() ? QString() : TooltipOf(Shown);
   Target->setToolTip(After);
   // A tooltip on the screen would keep the old text until the pointer moves.
   if (After != Before && QToolTip::isVisible() && QToolTip::text() == Before) {

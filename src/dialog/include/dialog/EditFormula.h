@@ -20,6 +20,7 @@ class QWidget;
 
 namespace zelmora {
 
+class TBindings;
 class TFmlForm;
 struct TTranslation;
 
@@ -35,6 +36,12 @@ struct TEditOptions {
   /// The dialog's language: "ru" or "en"; empty for ZELMORA_LANGUAGE's, and Russian without
   /// it. An unknown code is Russian, with one line on standard error.
   std::string_view Language;
+  /// The host's bindings (eval/Bindings.h), or nil. With them OK asks more than a translation
+  /// without a message: the text must also compile against them (eval/Compile.h), and while it
+  /// does not, the status line shows the compiler's message ('Number with more than one point:
+  /// 1.2.3 at position 1'), its hint marking the item at fault. Not owned; the host leaves them
+  /// unchanged during the call.
+  const TBindings *Bindings = nullptr;
 };
 
 /// Lets the user edit the formula \p S, whose capacity is \p MaxLen characters (0 to 255), with

@@ -35,6 +35,7 @@ class FmlForm;
 namespace zelmora {
 
 class TBarGuard;
+class TStatusLine;
 class TLengthGuard;
 class TCompletion;
 class TFormulaCopy;
@@ -62,6 +63,9 @@ public:
   TFmlForm(const TFmlForm &) = delete;
   TFmlForm &operator=(const TFmlForm &) = delete;
 
+  /// Asks of OK, besides a translation without a message, that the text compile against
+  /// \p Bindings (nil: the translation alone, as at first). Not owned; set before SetFormula.
+  void SetBindings(const TBindings *Bindings);
   /// Sets the edit's text from Windows-1251 bytes (at most 255) and the caller's capacity,
   /// min(MaxLen, 255). A text over the capacity is shown whole, with OK disabled until it fits.
   void SetFormula(std::string_view Text, int32_t MaxLen);
@@ -119,7 +123,7 @@ private:
   void AddEditHelp();
   /// The status line's hint from the state's fault: the typed text with the marker, then the
   /// fault's help on a line of its own; empty without a marker.
-  void SetStatusHint();
+  [[nodiscard]] QString StatusHint() const;
   /// Lets typing lengthen the text up to the capacity, or to the length it has, if more.
   void FitEditLimit();
   /// The layout drawn: FPreview while it holds a tree, else FLayout.
@@ -140,6 +144,8 @@ private:
   TCompletion *FCompletion = nullptr;   ///< Owned by the edit.
   TPasteFilter *FPaste = nullptr;       ///< Owned by the edit.
   TNotice *FNotice = nullptr;           ///< Owned by the form; made at the first notice.
+  std::unique_ptr<TStatusLine> FStatusLine; ///< The status line's message and its hint.
+  const TBindings *FBindings = nullptr;     ///< The host's, to compile against; nil for none.
   /// The newest state, never nil; the link and completion read it through this field.
   std::unique_ptr<const TFormulaState> FState;
   bool FEdited = false;   ///< The user changed the text: its change is about to be reported.
