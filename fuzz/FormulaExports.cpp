@@ -4,7 +4,6 @@
 #include "export/Latex.h"
 #include "export/MathMl.h"
 #include "language/ITParser.h"
-#include "language/ItpUtils.h"
 #include "typeset/FormulaLayout.h"
 
 namespace zelmora {
@@ -19,9 +18,6 @@ TFormulaExports FormulaExportsOf(std::string_view Text, std::string_view Annotat
   if (Exports.Valid) {
     Exports.Latex = LatexOf(Layout.Root());
     Exports.MathMl = MathMlOf(Layout.Root(), Annotation);
-    for (const TPostfixItem *Item = &Parser.Postfix[1]; Item->Kind != tkEnd; ++Item)
-      if (Item->Kind == tkOperator && OperatorPriority(Item->Text.View(), false) == 255)
-        Exports.TightWord = true;
   }
   Parser.Done();
   return Exports;

@@ -12,9 +12,6 @@ struct TFormulaExports {
   bool Valid = false;
   std::string Latex;
   std::string MathMl;
-  /// The formula has an operator word that binds more tightly than the signs (DIV): a sign
-  /// next to one does not yet always come back from its export as it was (an open fault).
-  bool TightWord = false;
 };
 
 /// The exports of \p Text's tree, translated with the current name tables and laid out on

@@ -35,9 +35,7 @@ void FuzzImport(std::span<const uint8_t> Data) {
   CheckImported(ImportMathMl(Input), Input);
 
   const TFormulaExports Original = FormulaExportsOf(Input, Input);
-  // A sign next to DIV does not yet come back as it was exported (x div -y div -y): an open
-  // fault, left out here so that the check keeps guarding everything else.
-  if (!Original.Valid || Original.TightWord)
+  if (!Original.Valid)
     return;
   const TImported FromLatex = ImportLatex(Original.Latex);
   Require(FromLatex.Ok(), "our LaTeX imports", Original.Latex + ": " + ImportMessage(FromLatex));

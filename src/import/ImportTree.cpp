@@ -17,7 +17,7 @@ constexpr size_t MaxNodes = 2 * MaxTextLength;
 
 /// A node's priority as the translator binds it: an operand above every operator.
 constexpr int AtomPriority = 256;
-constexpr int SignPriority = 5;
+constexpr int SignPriority = prSign;
 
 bool IsNameStart(char C) { return std::isupper(static_cast<unsigned char>(C)) || C == '_'; }
 bool IsNamePart(char C) { return IsNameStart(C) || std::isdigit(static_cast<unsigned char>(C)); }
@@ -258,40 +258,56 @@ int PriorityOf(const TNode &Node) {
   return AtomPriority;
 }
 
-// Writes the text of a tree with the parentheses the translator needs to read that tree back.
+// Whether two characters written side by side would be read as one token: a run of signs is
+// folded into one, letters and digits run on into one name or number.
+bool Joins(char Before, char After) {
+  const auto IsSign = [](char C) { return C == '+' || C == '-'; };
+  const auto IsWordPart = [](char C) { return IsNamePart(C) || C == '.'; };
+  return (IsSign(Before) && IsSign(After)) || (IsWordPart(Before) && IsWordPart(After));
+}
+
+// Writes the text of a tree with no more parentheses than the translator needs to read that
+// tree back, so that the text stays within the translator's limits of tokens and stack
+// wherever the formula it came from did. Operator words stand between blanks unless Compact,
+// where a blank is only written between characters that would join.
 class TTextWriter {
 public:
-  explicit TTextWriter(const TImportTree &Tree) : FTree(Tree) {}
+  TTextWriter(const TImportTree &Tree, bool Compact) : FTree(Tree), FCompact(Compact) {}
 
   // False for a list outside a call's arguments.
-  bool Write(int32_t Index, std::string &Out) {
+  bool Write(int32_t Index, std::string &Out) { return Write(Index, prNone, Out); }
+
+private:
+  const TImportTree &FTree;
+  bool FCompact;
+
+  // Follow: the priority of the operator written right after the node's text, prNone for the
+  // end, ")" or ",".
+  bool Write(int32_t Index, int Follow, std::string &Out) {
     const TNode &Node = FTree[Index];
     switch (Node.Kind) {
     case nkNumber:
     case nkName:
-      Out += Node.Text;
+      Put(Node.Text, Out);
       return true;
     case nkCall:
       return WriteCall(Node, Out);
     case nkUnary:
-      // A sign's operand that is a sign itself needs no parentheses, only the blank AfterSign
-      // puts between them: parentheses there would cost the translator a stack entry each, and
-      // a run of signs that reads as it is typed could no longer be read back.
-      Out += Node.Text;
-      return AfterSign(Node.Kids[0], PriorityOf(FTree[Node.Kids[0]]) < SignPriority, Out);
+      // A sign's operand that is a sign itself needs no parentheses, only a blank between the
+      // two: parentheses there would cost the translator a stack entry each, and a run of
+      // signs that reads as it is typed could no longer be read back.
+      Put(Node.Text, Out);
+      return Operand(Node.Kids[0], PriorityOf(FTree[Node.Kids[0]]) < SignPriority, Follow, Out);
     case nkBinary:
-      return WriteBinary(Node, Out);
+      return WriteBinary(Node, Follow, Out);
     case nkList:
       return false;
     }
     return false;
   }
 
-private:
-  const TImportTree &FTree;
-
   bool WriteCall(const TNode &Node, std::string &Out) {
-    Out += Node.Text;
+    Put(Node.Text, Out);
     Out += '(';
     for (size_t I = 0; I < Node.Kids.size(); ++I) {
       if (I > 0)
@@ -304,42 +320,43 @@ private:
   }
 
   // Equal priorities group from the left, so a right operand of the same priority is
-  // parenthesised.
-  bool WriteBinary(const TNode &Node, std::string &Out) {
+  // parenthesised. A sign is read as the right operand of whatever operator stands before it,
+  // so a sign there needs no parentheses for that operator's sake.
+  bool WriteBinary(const TNode &Node, int Follow, std::string &Out) {
     const int Priority = OperatorPriority(Node.Text, false);
-    if (!Operand(Node.Kids[0], PriorityOf(FTree[Node.Kids[0]]) < Priority, Out))
+    const TNode &Left = FTree[Node.Kids[0]];
+    const TNode &Right = FTree[Node.Kids[1]];
+    if (!Operand(Node.Kids[0], PriorityOf(Left) < Priority, Priority, Out))
       return false;
-    const bool RightBracketed = PriorityOf(FTree[Node.Kids[1]]) <= Priority;
-    if (!IsNameStart(Node.Text.front())) {
-      Out += Node.Text;
-      return AfterSign(Node.Kids[1], RightBracketed, Out);
-    }
-    Out += ' ';
-    Out += Node.Text;
-    Out += ' ';
-    return Operand(Node.Kids[1], RightBracketed, Out);
+    const bool Word = IsNameStart(Node.Text.front());
+    if (Word && !FCompact)
+      Out += ' ';
+    Put(Node.Text, Out);
+    if (Word && !FCompact)
+      Out += ' ';
+    const bool RightLoose = Right.Kind != nkUnary && PriorityOf(Right) <= Priority;
+    return Operand(Node.Kids[1], RightLoose, Follow, Out);
   }
 
-  // An operand after an operator sign: when it begins with a sign itself ("X*-Y", "X+ -Y MOD
-  // 2"), a blank after "+" or "-" keeps the two apart, as the folding of sign runs would not.
-  bool AfterSign(int32_t Index, bool Bracketed, std::string &Out) {
-    const bool FoldsWithSign = Out.back() == '+' || Out.back() == '-';
-    const size_t Start = Out.size();
-    if (!Operand(Index, Bracketed, Out))
+  // Loose: the operand binds less tightly than its place needs. A sign followed by an
+  // operator that binds more tightly than a sign (an operator word such as DIV) would take
+  // that operator into its operand: it is parenthesised too.
+  bool Operand(int32_t Index, bool Loose, int Follow, std::string &Out) {
+    const bool Bracketed = Loose || (FTree[Index].Kind == nkUnary && Follow > SignPriority);
+    if (!Bracketed)
+      return Write(Index, Follow, Out);
+    Out += '(';
+    if (!Write(Index, prNone, Out))
       return false;
-    if (FoldsWithSign && (Out[Start] == '+' || Out[Start] == '-'))
-      Out.insert(Start, 1, ' ');
+    Out += ')';
     return true;
   }
 
-  bool Operand(int32_t Index, bool Bracketed, std::string &Out) {
-    if (Bracketed)
-      Out += '(';
-    if (!Write(Index, Out))
-      return false;
-    if (Bracketed)
-      Out += ')';
-    return true;
+  // Appends a token, after a blank where it would join the character before it.
+  static void Put(std::string_view Token, std::string &Out) {
+    if (!Out.empty() && Joins(Out.back(), Token.front()))
+      Out += ' ';
+    Out += Token;
   }
 };
 
@@ -409,10 +426,16 @@ int32_t TImportTree::ParseRow(std::span<const TItem> Items) {
 TImported TImportTree::Finish(int32_t Top) {
   TImported Result;
   if (Top >= 0 && !Refused()) {
-    if (!TTextWriter(*this).Write(Top, Result.Text))
+    // The blanks around operator words read better; a formula that the translator only reads
+    // whole without them is written without them.
+    if (!TTextWriter(*this, false).Write(Top, Result.Text))
       Refuse(irList, ",");
-    else if (Result.Text.size() > MaxTextLength)
-      Refuse(irTooLong, "");
+    else if (Result.Text.size() > MaxFormulaLength) {
+      Result.Text.clear();
+      TTextWriter(*this, true).Write(Top, Result.Text);
+      if (Result.Text.size() > MaxTextLength)
+        Refuse(irTooLong, "");
+    }
   }
   if (Top < 0 && !Refused())
     Refuse(irEmpty, "");
