@@ -4,6 +4,7 @@
 #include "ui_About.h"
 
 #include "dialog/Resources.h"
+#include "platform/qt/DialogTranslator.h"
 #include "platform/qt/FormLook.h"
 
 #include <QIcon>
@@ -13,6 +14,7 @@ namespace zelmora {
 
 TAboutBox::TAboutBox(QWidget *Owner) : QDialog(Owner), FUi(std::make_unique<Ui::AboutBox>()) {
   FUi->setupUi(this);
+  TDialogTranslator::TextsOf(Owner).TranslateForm(this, "AboutBox");
   // A dialog border of fixed size whose only border icon is the system menu (with its close
   // box), in the button-face colour.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

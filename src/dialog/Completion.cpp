@@ -6,6 +6,7 @@
 #include "language/FuncOper.h"
 #include "platform/ColorContrast.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/DialogTranslator.h"
 #include "platform/qt/PaintBoxColors.h"
 
 #include <QFont>
@@ -53,18 +54,19 @@ static QString ShownName(const TNameRow &Row) {
   return Name;
 }
 
-static QString KindText(const TNameRow &Row) {
+static QString KindText(const TNameRow &Row, const TDialogTranslator &Texts) {
   switch (Row.Kind) {
   case nkFunction:
-    return QStringLiteral("функция, ") + ArgumentCountText(Row.ArgCount);
+    return Texts.translate("TCompletion", "функция, %1")
+        .arg(ArgumentCountText(Row.ArgCount, Texts));
   case nkAnyCount:
-    return QStringLiteral("функция, любое число аргументов");
+    return Texts.translate("TCompletion", "функция, любое число аргументов");
   case nkConstant:
-    return QStringLiteral("константа");
+    return Texts.translate("TCompletion", "константа");
   case nkVariable:
-    return QStringLiteral("переменная");
+    return Texts.translate("TCompletion", "переменная");
   case nkOperatorWord:
-    return QStringLiteral("операция");
+    return Texts.translate("TCompletion", "операция");
   }
   return QString();
 }
@@ -101,9 +103,11 @@ TCompletion::TCompletion(QLineEdit *Edit, QWidget *Form, const QString &NameFami
     : QObject(Edit), FEdit(Edit), FForm(Form), FState(State), FList(new QTreeWidget(Form)),
       FNameFamily(NameFamily), FNames(NamesInForce()) {
   FList->setObjectName(QStringLiteral("CompletionList"));
-  FList->setAccessibleName(QStringLiteral("Подходящие имена"));
+  const TDialogTranslator &Texts = TDialogTranslator::TextsOf(Form);
+  FList->setAccessibleName(Texts.translate("TCompletion", "Подходящие имена"));
   FList->setColumnCount(2);
-  FList->setHeaderLabels({QStringLiteral("Имя"), QStringLiteral("Что это")}); // for screen readers
+  FList->setHeaderLabels({Texts.translate("TCompletion", "Имя"),
+                          Texts.translate("TCompletion", "Что это")}); // for screen readers
   FList->setHeaderHidden(true);
   FList->setRootIsDecorated(false);
   FList->setFocusPolicy(Qt::NoFocus);
@@ -193,11 +197,12 @@ void TCompletion::Fill() {
   FList->clear();
   const QColor Grey = KindColor(FList->palette());
   const QFontMetrics KindMetrics(FList->font());
+  const TDialogTranslator &Texts = TDialogTranslator::TextsOf(FForm);
   int NameWidth = 0;
   int KindWidth = 0;
   for (const TNameRow &Row : FRows) {
     const QString Name = ShownName(Row);
-    const QString Kind = KindText(Row);
+    const QString Kind = KindText(Row, Texts);
     const QFont Font = NameFont(FNameFamily, Row);
     auto *Item = new QTreeWidgetItem(FList, {Name, Kind});
     Item->setFont(0, Font);

@@ -19,4 +19,12 @@ TLanguage DialogLanguage(std::string_view Chosen) {
   return TLanguage::Russian;
 }
 
+QString TranslationFileOf(TLanguage Language) {
+  if (Language == TLanguage::Russian)
+    return {};
+  const std::string_view Code = CodeOf(Language);
+  return QStringLiteral(":/translations/zelmora_%1.qm")
+      .arg(QString::fromLatin1(Code.data(), static_cast<qsizetype>(Code.size())));
+}
+
 } // namespace zelmora

@@ -4,6 +4,8 @@
 
 #include "platform/Language.h"
 
+#include <QString>
+
 #include <string_view>
 
 namespace zelmora {
@@ -12,6 +14,10 @@ namespace zelmora {
 /// ZELMORA_LANGUAGE's, else Russian, whatever the system's locale. An unknown code is Russian,
 /// with one line on standard error. The dialog's thread.
 [[nodiscard]] TLanguage DialogLanguage(std::string_view Chosen);
+
+/// The compiled translation of the dialog's texts into \p Language, a resource of the dialog
+/// library; empty for Russian, the language of the texts themselves. Any thread.
+[[nodiscard]] QString TranslationFileOf(TLanguage Language);
 
 } // namespace zelmora
 

@@ -30,15 +30,16 @@ bool EditFormulaWith(TFormulaString &S, int32_t MaxLen, std::string_view Names,
     ReportNoDialog(Platform);
     return false;
   }
+  const TLanguage Language = DialogLanguage(Options.Language);
   std::optional<TWidgetApplication> OwnApplication;
   if (!Platform.Name.empty()) {
     OwnApplication.emplace(Platform, "zelmora");
-    LoadToolkitTranslation("ru"); // the edit's own menu in the dialog's language
+    LoadToolkitTranslation(CodeOf(Language)); // the edit's own menu in the dialog's language
   }
 
   const TNameTablesScope Tables(DefaultConfigPath(), Names);
 
-  const auto Form = std::make_unique<TFmlForm>(Options.Parent, DialogLanguage(Options.Language));
+  const auto Form = std::make_unique<TFmlForm>(Options.Parent, Language);
   Form->SetBindings(Options.Bindings);
   Form->SetFormula(S.View(), MaxLen);
   const bool Ok = ShowModal(*Form) == mrOk;

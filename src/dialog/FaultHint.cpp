@@ -1,17 +1,21 @@
-// The hint's second line in Russian.
+// The hint's second line and a fault told at the caret, in the dialog's language.
 #include "FaultHint.h"
 
 #include "language/FaultHelp.h"
 #include "language/ITParser.h"
 #include "platform/qt/CodePage.h"
+#include "platform/qt/DialogTranslator.h"
 
 #include <QStringList>
 
 namespace zelmora {
 
-// Russian takes the singular after 1, 21, 31 ..., the genitive singular after 2 to 4, 22 to 24
-// ..., and the genitive plural after the rest, the teens included.
-QString ArgumentCountText(int Count) {
+// Russian, the source language, takes the singular after 1, 21, 31 ..., the genitive singular
+// after 2 to 4, 22 to 24 ..., and the genitive plural after the rest, the teens included. A
+// translation has its own plural forms of the one source text.
+QString ArgumentCountText(int Count, const TDialogTranslator &Texts) {
+  if (Texts.Translates())
+    return Texts.translate("FaultHint", "%n аргумент(ов)", nullptr, Count);
   const int Last = Count % 10;
   const int LastTwo = Count % 100;
   const char16_t *Word = u"аргументов";
@@ -24,18 +28,19 @@ QString ArgumentCountText(int Count) {
   return QStringLiteral("%1 %2").arg(Count).arg(QString::fromUtf16(Word));
 }
 
-QString FaultHintLine(const TFaultHelp &Help) {
+QString FaultHintLine(const TFaultHelp &Help, const TDialogTranslator &Texts) {
   if (!Help.Suggestions.empty()) {
     QStringList Names;
     for (const std::string &Name : Help.Suggestions)
       Names.append(FromCodePage(Name));
-    return QStringLiteral("Возможно, имелось в виду: ") + Names.join(QStringLiteral(", "));
+    return Texts.translate("FaultHint", "Возможно, имелось в виду: %1")
+        .arg(Names.join(QStringLiteral(", ")));
   }
   if (Help.ExpectedArgs == 0)
-    return FromCodePage(Help.Name) + QStringLiteral(" не принимает аргументов");
+    return Texts.translate("FaultHint", "%1 не принимает аргументов").arg(FromCodePage(Help.Name));
   if (Help.ExpectedArgs > 0)
-    return FromCodePage(Help.Name) + QStringLiteral(" принимает ") +
-           ArgumentCountText(Help.ExpectedArgs);
+    return Texts.translate("FaultHint", "%1 принимает %2")
+        .arg(FromCodePage(Help.Name), ArgumentCountText(Help.ExpectedArgs, Texts));
   return QString();
 }
 
@@ -44,12 +49,16 @@ QString FaultTipText(int32_t Status, const QString &HintLine) {
   return HintLine.isEmpty() ? Message : Message + QChar(u'\n') + HintLine;
 }
 
-QString SpokenFault(int Number, int Count, int Before, const QString &Tip) {
-  const QString Where =
-      Before == 0 ? QStringLiteral("в начале") : QStringLiteral("после символа %1").arg(Before);
+QString SpokenFault(int Number, int Count, int Before, const QString &Tip,
+                    const TDialogTranslator &Texts) {
+  const QString Where = Before == 0 ? Texts.translate("FaultHint", "в начале")
+                                    : Texts.translate("FaultHint", "после символа %1").arg(Before);
   QString Said = Tip;
   Said.replace(QChar(u'\n'), QStringLiteral(". "));
-  return QStringLiteral("ошибка %1 из %2 %3: %4").arg(Number).arg(Count).arg(Where, Said);
+  return Texts.translate("FaultHint", "ошибка %1 из %2 %3: %4")
+      .arg(Number)
+      .arg(Count)
+      .arg(Where, Said);
 }
 
 } // namespace zelmora

@@ -3,6 +3,7 @@
 
 #include "BarRule.h"
 #include "Completion.h"
+#include "DialogLanguage.h"
 #include "FormAccessibility.h"
 #include "FormulaCopy.h"
 #include "FormulaLink.h"
@@ -20,6 +21,7 @@
 #include "platform/Canvas.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/CodePage.h"
+#include "platform/qt/DialogTranslator.h"
 #include "platform/qt/FormLook.h"
 #include "platform/qt/Help.h"
 #include "platform/qt/Hints.h"
@@ -57,9 +59,12 @@ TFmlForm::TFmlForm(QWidget *Owner, TLanguage Language)
     : QDialog(Owner), FNames(NamesInForce()), FUi(std::make_unique<Ui::FmlForm>()),
       FCanvas(std::make_unique<TQtCanvas>(QFont())), FLayout(FCanvas.get()),
       FPreview(FCanvas.get()), FLanguage(Language) {
-  // The form from its resource, with what a .ui file cannot say: fonts in pixels, colours.
-  FUi->setupUi(this);
+  // The form from its resource in its language, with what a .ui file cannot say: fonts in
+  // pixels, colours. The translator first: every part the form makes finds it.
   InitDialogResources();
+  FTexts = new TDialogTranslator(this, TranslationFileOf(Language));
+  FUi->setupUi(this);
+  FTexts->TranslateForm(this, "FmlForm");
   setWindowIcon(QIcon(QStringLiteral(":/icons/Zelmora.xpm")));
   SetPixelFont(this, 10);
   SetPixelFont(FUi->FormulaEdit, 13);
@@ -69,11 +74,12 @@ TFmlForm::TFmlForm(QWidget *Owner, TLanguage Language)
   FUi->FormulaPaintBox->setFont(PaintBoxFont());
   FillBackgrounds();
   FStatusLine = std::make_unique<TStatusLine>(FUi->StatusLine);
-  DescribeFormControls(*FUi);
+  DescribeFormControls(*FUi, *FTexts);
   FBarGuard = new TBarGuard(FUi->FormulaEdit);
   FLengthGuard = new TLengthGuard(FUi->FormulaEdit, *FBarGuard);
   FUi->FormulaEdit->setValidator(FLengthGuard);
-  FState = MakeFormulaState(QString(), FCapacity); // the empty edit's, until its first change
+  // The empty edit's, until its first change.
+  FState = MakeFormulaState(QString(), FCapacity, *FTexts);
   // Key preview: the form sees every child's events first; the edit's go through one route.
   for (QWidget *Child : findChildren<QWidget *>())
     Child->installEventFilter(this);
@@ -114,7 +120,7 @@ void TFmlForm::AddEditHelp() {
   QLineEdit *Edit = FUi->FormulaEdit;
   FPaste = new TPasteFilter(Edit, *FLengthGuard, [this](const QString &Text) { ShowNotice(Text); });
   FCompletion = new TCompletion(Edit, this, FUi->FormulaPaintBox->font().family(), FState);
-  Edit->setPlaceholderText(QStringLiteral("Введите формулу, например sin(x)/2"));
+  Edit->setPlaceholderText(FTexts->translate("TFmlForm", "Введите формулу, например sin(x)/2"));
   setMinimumSize(MinimumFormSize);
   // The focused OK gets a frame in the highlight colour; the unfocused keeps the style's look.
   FUi->OkBtn->setStyleSheet(QStringLiteral(
@@ -133,7 +139,8 @@ void TFmlForm::SetBindings(const TBindings *Bindings) {
   FBindings = Bindings;
   if (Bindings != nullptr)
     FUi->OkBtn->setAccessibleDescription(
-        tr("Принять формулу; доступна, пока в формуле нет ошибок и программа может её вычислить"));
+        FTexts->translate("TFmlForm", "Принять формулу; доступна, пока в формуле нет ошибок и "
+                                      "программа может её вычислить"));
 }
 
 void TFmlForm::SetFormula(std::string_view Text, int32_t MaxLen) {
@@ -171,8 +178,8 @@ std::string TFmlForm::Formula() const { return FState->Bytes; }
 void TFmlForm::FormCreate() {
   FSystemMenu = new TSystemMenu(this, [this](uint32_t Command) { WMSysCommand(Command); });
   FSystemMenu->Append(MF_SEPARATOR, 0, QString());
-  FSystemMenu->Append(MF_STRING, 1, QStringLiteral("&О программе..."));
-  FSystemMenu->Append(MF_STRING, 2, QStringLiteral("&Справка"));
+  FSystemMenu->Append(MF_STRING, 1, FTexts->translate("TFmlForm", "&О программе..."));
+  FSystemMenu->Append(MF_STRING, 2, FTexts->translate("TFmlForm", "&Справка"));
   // F1 is the form's key (FormKeyDown); in the menu it is shown, and works while the menu is.
   QAction *Help = FSystemMenu->Items().back();
   Help->setShortcut(QKeySequence(Qt::Key_F1));
@@ -259,7 +266,7 @@ void TFmlForm::EditTextChanged() {
 void TFmlForm::FormulaEditChange() {
   // Steps 1 and 2: the text read and converted once, and translated, into the state that the
   // form's parts read; its translator object is finalised with it, on every way out.
-  FState = MakeFormulaState(FUi->FormulaEdit->text(), FCapacity, FBindings);
+  FState = MakeFormulaState(FUi->FormulaEdit->text(), FCapacity, *FTexts, FBindings);
   const TFormulaState &State = *FState;
   const TExprParser &Parser = State.Parser;
   if (Parser.IsFatal()) {
@@ -289,7 +296,7 @@ void TFmlForm::FormulaEditChange() {
   FStatusLine->Show(State.Message(), StatusHint());
   FCopy->Changed(State);
   FLink->Translated();
-  DescribeFormula(*FUi, Drawn().Root(), State, FLanguage);
+  DescribeFormula(*FUi, Drawn().Root(), State, FLanguage, *FTexts);
 }
 
 const TFormulaLayout &TFmlForm::Drawn() const {

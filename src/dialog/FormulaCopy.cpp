@@ -8,6 +8,7 @@
 #include "export/MathMl.h"
 #include "language/FuncOper.h"
 #include "platform/qt/CodePage.h"
+#include "platform/qt/DialogTranslator.h"
 #include "platform/qt/Picture.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/SystemMenu.h"
@@ -76,9 +77,14 @@ TFormulaCopy::TFormulaCopy(QWidget *Form, TSystemMenu &Menu, TQtCanvas &Canvas,
                            std::function<void(const QString &)> Notify)
     : QObject(Form), FForm(Form), FCanvas(Canvas), FLayout(Layout), FNames(NamesInForce()),
       FNotify(std::move(Notify)),
-      FFormulaItem(new QAction(QStringLiteral("&Копировать формулу"), Form)),
-      FLatexItem(new QAction(QStringLiteral("Копировать как &LaTeX"), Form)),
-      FMathMlItem(new QAction(QStringLiteral("Копировать как &MathML"), Form)) {
+      FFormulaItem(new QAction(
+          TDialogTranslator::TextsOf(Form).translate("TFormulaCopy", "&Копировать формулу"), Form)),
+      FLatexItem(new QAction(
+          TDialogTranslator::TextsOf(Form).translate("TFormulaCopy", "Копировать как &LaTeX"),
+          Form)),
+      FMathMlItem(new QAction(
+          TDialogTranslator::TextsOf(Form).translate("TFormulaCopy", "Копировать как &MathML"),
+          Form)) {
   FFormulaItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   FFormulaItem->setShortcutContext(Qt::WindowShortcut);
   FFormulaItem->setShortcutVisibleInContextMenu(true);
@@ -105,11 +111,14 @@ void TFormulaCopy::Changed(const TFormulaState &State) {
 }
 
 void TFormulaCopy::CopiedEarlier() const {
-  if (FStale && FNotify)
-    FNotify((FUnfinished ? QStringLiteral("Формула не закончена; скопирована последняя "
-                                          "законченная: ")
-                         : QStringLiteral("Скопирована формула до ошибки: ")) +
-            FromCodePage(FText));
+  if (!FStale || !FNotify)
+    return;
+  const TDialogTranslator &Texts = TDialogTranslator::TextsOf(FForm);
+  FNotify((FUnfinished
+               ? Texts.translate("TFormulaCopy", "Формула не закончена; скопирована последняя "
+                                                 "законченная: %1")
+               : Texts.translate("TFormulaCopy", "Скопирована формула до ошибки: %1"))
+              .arg(FromCodePage(FText)));
 }
 
 // A disabled item's shortcut does not fire, but a direct call may come while nothing is drawn.

@@ -6,6 +6,7 @@
 #include "MarkColors.h"
 
 #include "language/ITParser.h"
+#include "platform/qt/DialogTranslator.h"
 #include "platform/qt/QtColor.h"
 #include "typeset/ElementSpans.h"
 #include "typeset/FormulaLayout.h"
@@ -198,9 +199,9 @@ void TFormulaLink::ShowFault(size_t Index) {
     FOwnDescription = FEdit->accessibleDescription();
   const qsizetype Before =
       QStringView(FState->Typed).left(Fault.MarkerAt.value_or(0)).toUcs4().size();
-  FEdit->setAccessibleDescription(SpokenFault(static_cast<int>(Index) + 1,
-                                              static_cast<int>(FState->Placed.size()),
-                                              static_cast<int>(Before), Tip));
+  FEdit->setAccessibleDescription(
+      SpokenFault(static_cast<int>(Index) + 1, static_cast<int>(FState->Placed.size()),
+                  static_cast<int>(Before), Tip, TDialogTranslator::TextsOf(FEdit)));
 }
 
 void TFormulaLink::EndAnnouncement() {

@@ -50,16 +50,17 @@ static qsizetype MarkerAt(const TFormulaState &State, size_t Offset) {
 
 // The fault's help as the hint's line: for an illegal symbol, what a Cyrillic letter at the
 // start of \p Marked probably meant; else the names meant or the count (FaultHintLine).
-static QString HintLineOf(const TFormulaState &State, const TFormulaFault &Fault) {
+static QString HintLineOf(const TFormulaState &State, const TFormulaFault &Fault,
+                          const TDialogTranslator &Texts) {
   if (Fault.Status == stIllegalSymbol && Fault.Marked)
     return QString::fromStdString(CyrillicHint(State.Bytes, Fault.Marked->Begin));
-  return FaultHintLine(Fault.Help);
+  return FaultHintLine(Fault.Help, Texts);
 }
 
 // The status line's fault: the capacity's, after the last character that fits, or the
 // translator's at its ErrorPos, with the help for statuses 6 and 14.
 static TFormulaFault FirstFault(const TFormulaState &State, size_t Capacity,
-                                const std::vector<TFault> &Faults) {
+                                const TDialogTranslator &Texts, const std::vector<TFault> &Faults) {
   TFormulaFault Fault;
   if (State.TooLong) {
     Fault.Status = stTooLong;
@@ -79,7 +80,7 @@ static TFormulaFault FirstFault(const TFormulaState &State, size_t Capacity,
     Fault.Help = Named->Help;
     Fault.Name = Named->Span;
   }
-  Fault.HintLine = HintLineOf(State, Fault);
+  Fault.HintLine = HintLineOf(State, Fault, Texts);
   return Fault;
 }
 
@@ -111,7 +112,8 @@ static TFormulaFault CompileFault(const TFormulaState &State, const TCompileErro
 }
 
 // Each fault of the translation at its own place, and the capacity's among them in order.
-static void PlaceFaults(TFormulaState &State, const std::vector<TFault> &Faults) {
+static void PlaceFaults(TFormulaState &State, const std::vector<TFault> &Faults,
+                        const TDialogTranslator &Texts) {
   for (const TFault &Fault : Faults) {
     TFormulaFault &Placed = State.Placed.emplace_back();
     Placed.Status = Fault.Status;
@@ -123,7 +125,7 @@ static void PlaceFaults(TFormulaState &State, const std::vector<TFault> &Faults)
     Placed.Help = Fault.Help;
     Placed.Name =
         Fault.Status == stUnknownName || Fault.Status == stWrongArgCount ? Fault.Span : TTextSpan{};
-    Placed.HintLine = HintLineOf(State, Placed);
+    Placed.HintLine = HintLineOf(State, Placed, Texts);
   }
   if (!State.TooLong)
     return;
@@ -147,6 +149,7 @@ static void SetCompletedName(TFormulaState &State) {
 }
 
 std::unique_ptr<const TFormulaState> MakeFormulaState(const QString &Typed, int32_t Capacity,
+                                                      const TDialogTranslator &Texts,
                                                       const TBindings *Bindings) {
   auto State = std::make_unique<TFormulaState>();
   State->Typed = Typed;
@@ -163,10 +166,10 @@ std::unique_ptr<const TFormulaState> MakeFormulaState(const QString &Typed, int3
   if (Bindings != nullptr)
     State->CompileError = CompileErrorOf(*State, *Bindings);
   if (State->TooLong || State->Parser.Status != stOk)
-    State->Faults.push_back(FirstFault(*State, Takes, Faults));
+    State->Faults.push_back(FirstFault(*State, Takes, Texts, Faults));
   else if (State->CompileError)
     State->Faults.push_back(CompileFault(*State, *State->CompileError));
-  PlaceFaults(*State, Faults);
+  PlaceFaults(*State, Faults, Texts);
   return State;
 }
 

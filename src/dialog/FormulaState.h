@@ -23,6 +23,8 @@
 
 namespace zelmora {
 
+class TDialogTranslator;
+
 /// One fault of the text: what the status line tells and where its marker goes, or one of the
 /// faults the edit marks in their own places.
 ///
@@ -121,10 +123,12 @@ struct TFormulaState {
 };
 
 /// The state of \p Typed, translated with the loaded name tables, for a caller that takes
-/// \p Capacity characters back; with \p Bindings, unless nil, a translation without a message
-/// is compiled against them too. Main thread only (the name tables are process-wide).
+/// \p Capacity characters back; the faults' help in the language of \p Texts; with \p Bindings,
+/// unless nil, a translation without a message is compiled against them too. Main thread only
+/// (the name tables are process-wide).
 [[nodiscard]] std::unique_ptr<const TFormulaState>
-MakeFormulaState(const QString &Typed, int32_t Capacity, const TBindings *Bindings = nullptr);
+MakeFormulaState(const QString &Typed, int32_t Capacity, const TDialogTranslator &Texts,
+                 const TBindings *Bindings = nullptr);
 
 } // namespace zelmora
 

@@ -2,6 +2,7 @@
 #include "Notice.h"
 
 #include "platform/qt/AccessibleRole.h"
+#include "platform/qt/DialogTranslator.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -20,7 +21,7 @@ TNotice::TNotice(QWidget *Form, QWidget *Above, int Millis) : QLabel(Form), FAbo
   setMargin(2);
   setTextFormat(Qt::PlainText);
   SetAccessibleRole(this, QAccessible::AlertMessage);
-  setAccessibleName(QStringLiteral("Сообщение"));
+  setAccessibleName(TDialogTranslator::TextsOf(Form).translate("TNotice", "Сообщение"));
   hide();
   FTimer.setSingleShot(true);
   FTimer.setInterval(Millis);

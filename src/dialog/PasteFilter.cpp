@@ -9,6 +9,7 @@
 #include "language/UnicodeFormula.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/CodePage.h"
+#include "platform/qt/DialogTranslator.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,24 +32,41 @@ static bool IsLineBreak(QChar C) {
 
 // A character as the notice shows it: a blank or an invisible one by its code, since «» around
 // it would show nothing.
-static QString Shown(const std::string &Utf8, bool Invisible) {
+static QString Shown(const std::string &Utf8, bool Invisible, const TDialogTranslator &Texts) {
   const QString Text = QString::fromStdString(Utf8);
   if (Invisible && Text.size() == 1)
     return QStringLiteral("U+%1").arg(Text[0].unicode(), 4, 16, QChar(u'0')).toUpper();
-  return u'«' + Text + u'»';
+  return Texts.translate("TPasteFilter", "«%1»").arg(Text);
 }
 
-static QString ChangesNotice(const std::vector<TUnicodeChange> &Changes) {
+static QString ChangesNotice(const std::vector<TUnicodeChange> &Changes,
+                             const TDialogTranslator &Texts) {
   QStringList Parts;
   for (const TUnicodeChange &Change : Changes) {
     const bool Invisible = Change.To.empty() || Change.To == " ";
-    Parts.append(Shown(Change.From, Invisible) + QStringLiteral(" → ") +
-                 (Change.To.empty() ? QStringLiteral("убран") : Shown(Change.To, false)));
+    Parts.append(Shown(Change.From, Invisible, Texts) + QStringLiteral(" → ") +
+                 (Change.To.empty() ? Texts.translate("TPasteFilter", "убран")
+                                    : Shown(Change.To, false, Texts)));
   }
-  return Parts.isEmpty() ? QString() : QStringLiteral("При вставке изменено: ") + Parts.join(u", ");
+  return Parts.isEmpty()
+             ? QString()
+             : Texts.translate("TPasteFilter", "При вставке изменено: %1").arg(Parts.join(u", "));
 }
 
-TPastedText CleanPastedText(QString Text) {
+// A refusal of the conversion, which gives it in the dialog's source language: translated when
+// it is one of those known here, else as the conversion says it.
+static QString ConversionRefusal(const std::string &Refusal, const TDialogTranslator &Texts) {
+  static constexpr std::array Known = {
+      QT_TRANSLATE_NOOP("TPasteFilter", "Знаки «|» не составляют пар: текст не вставлен"),
+      QT_TRANSLATE_NOOP("TPasteFilter", "Текст слишком длинный для формулы: он не вставлен"),
+  };
+  for (const char *Source : Known)
+    if (Refusal == Source)
+      return Texts.translate("TPasteFilter", Source);
+  return QString::fromStdString(Refusal);
+}
+
+TPastedText CleanPastedText(QString Text, const TDialogTranslator &Texts) {
   while (!Text.isEmpty() && IsLineBreak(Text.back()))
     Text.chop(1);
   Text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
@@ -59,11 +77,11 @@ TPastedText CleanPastedText(QString Text) {
   TPastedText Pasted;
   Pasted.Refused = Converted.Refused();
   if (Pasted.Refused) {
-    Pasted.Notice = QString::fromStdString(Converted.Refusal);
+    Pasted.Notice = ConversionRefusal(Converted.Refusal, Texts);
     return Pasted;
   }
   Pasted.Text = FromCodePage(Converted.Text);
-  Pasted.Notice = ChangesNotice(Converted.Changes);
+  Pasted.Notice = ChangesNotice(Converted.Changes, Texts);
   Pasted.Lost = std::any_of(Converted.Changes.begin(), Converted.Changes.end(),
                             [](const TUnicodeChange &Change) { return Change.Lost; });
   return Pasted;
@@ -90,13 +108,15 @@ static qsizetype RoomFor(const QLineEdit &Edit, const TLengthGuard &Guard, const
 }
 
 void TPasteFilter::Insert(const QString &Text) {
-  const TPastedText Pasted = CleanPastedText(Text);
+  const TDialogTranslator &Texts = TDialogTranslator::TextsOf(FEdit);
+  const TPastedText Pasted = CleanPastedText(Text, Texts);
   QString Notice = Pasted.Notice;
   if (!Pasted.Refused) {
     const qsizetype Room = RoomFor(*FEdit, FGuard, Pasted.Text);
     if (Room < Pasted.Text.size())
       Notice += (Notice.isEmpty() ? QString() : QStringLiteral("; ")) +
-                QStringLiteral("Формула не может быть длиннее: вставлено только начало текста");
+                Texts.translate("TPasteFilter",
+                                "Формула не может быть длиннее: вставлено только начало текста");
     if (Room > 0 || FEdit->hasSelectedText())
       FEdit->insert(Pasted.Text.left(Room)); // one step of undo
   }
@@ -107,33 +127,33 @@ void TPasteFilter::Insert(const QString &Text) {
 }
 
 // Why a pasted formula was not taken, as the notice says it.
-static QString RefusalNotice(const TImported &Imported) {
-  static constexpr std::array<const char16_t *, irNotMathMl + 1> Reasons = {
-      u"",
-      u"в ней ничего нет",
-      u"она длиннее 255 символов",
-      u"в ней слишком глубокая вложенность",
-      u"это не целая формула",
-      u"степень, кроме квадрата, в формуле невозможна",
-      u"корень, кроме квадратного, в формуле невозможен",
-      u"интеграл в формуле невозможен",
-      u"сумма в формуле невозможна",
-      u"знак произведения в формуле невозможен",
-      u"предел в формуле невозможен",
-      u"матрица в формуле невозможна",
-      u"отношение в формуле невозможно",
-      u"индекс в формуле невозможен",
-      u"список вне аргументов функции",
-      u"такое число формула не записывает",
-      u"в формуле нет такого знака",
-      u"это не XML",
-      u"объявление типа документа не принимается",
-      u"в ней нет элемента <math>",
+static QString RefusalNotice(const TImported &Imported, const TDialogTranslator &Texts) {
+  static constexpr std::array<const char *, irNotMathMl + 1> Reasons = {
+      "",
+      QT_TRANSLATE_NOOP("TPasteFilter", "в ней ничего нет"),
+      QT_TRANSLATE_NOOP("TPasteFilter", "она длиннее 255 символов"),
+      QT_TRANSLATE_NOOP("TPasteFilter", "в ней слишком глубокая вложенность"),
+      QT_TRANSLATE_NOOP("TPasteFilter", "это не целая формула"),
+      QT_TRANSLATE_NOOP("TPasteFilter", "степень, кроме квадрата, в формуле невозможна"),
+      QT_TRANSLATE_NOOP("TPasteFilter", "корень, кроме квадратного, в формуле невозможен"),
+      QT_TRANSLATE_NOOP("TPasteFilter", "интеграл в формуле невозможен"),
+      QT_TRANSLATE_NOOP("TPasteFilter", "сумма в формуле невозможна"),
+      QT_TRANSLATE_NOOP("TPasteFilter", "знак произведения в формуле невозможен"),
+      QT_TRANSLATE_NOOP("TPasteFilter", "предел в формуле невозможен"),
+      QT_TRANSLATE_NOOP("TPasteFilter", "матрица в формуле невозможна"),
+      QT_TRANSLATE_NOOP("TPasteFilter", "отношение в формуле невозможно"),
+      QT_TRANSLATE_NOOP("TPasteFilter", "индекс в формуле невозможен"),
+      QT_TRANSLATE_NOOP("TPasteFilter", "список вне аргументов функции"),
+      QT_TRANSLATE_NOOP("TPasteFilter", "такое число формула не записывает"),
+      QT_TRANSLATE_NOOP("TPasteFilter", "в формуле нет такого знака"),
+      QT_TRANSLATE_NOOP("TPasteFilter", "это не XML"),
+      QT_TRANSLATE_NOOP("TPasteFilter", "объявление типа документа не принимается"),
+      QT_TRANSLATE_NOOP("TPasteFilter", "в ней нет элемента <math>"),
   };
-  QString Text =
-      QStringLiteral("Формула не вставлена: ") + QString::fromUtf16(Reasons[Imported.Refusal]);
+  QString Text = Texts.translate("TPasteFilter", "Формула не вставлена: %1")
+                     .arg(Texts.translate("TPasteFilter", Reasons[Imported.Refusal]));
   if (!Imported.What.empty())
-    Text += QStringLiteral(" («%1»)").arg(QString::fromUtf8(Imported.What));
+    Text += Texts.translate("TPasteFilter", " («%1»)").arg(QString::fromUtf8(Imported.What));
   return Text;
 }
 
@@ -173,7 +193,7 @@ void TPasteFilter::Paste(const QMimeData &Data) {
   if (!Imported.Ok()) {
     MessageBeep(0);
     if (FNotify)
-      FNotify(RefusalNotice(Imported));
+      FNotify(RefusalNotice(Imported, TDialogTranslator::TextsOf(FEdit)));
     return;
   }
   Insert(QString::fromLatin1(Imported.Text.data(), static_cast<qsizetype>(Imported.Text.size())));

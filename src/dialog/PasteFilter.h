@@ -20,6 +20,7 @@ class QMimeData;
 
 namespace zelmora {
 
+class TDialogTranslator;
 class TLengthGuard;
 
 /// A pasted text made one line of formula text.
@@ -31,8 +32,9 @@ struct TPastedText {
 };
 
 /// Cleans \p Text: line breaks (CR LF, CR, LF, U+0085, U+2028, U+2029) at its end are dropped,
-/// every other one becomes one blank; then ConvertUnicodeFormula. Main thread only.
-[[nodiscard]] TPastedText CleanPastedText(QString Text);
+/// every other one becomes one blank; then ConvertUnicodeFormula. The notice in the language of
+/// \p Texts. Main thread only.
+[[nodiscard]] TPastedText CleanPastedText(QString Text, const TDialogTranslator &Texts);
 
 /// Puts cleaned text into one edit in place of its own paste and drop; a child of the edit.
 class TPasteFilter : public QObject {

@@ -4,7 +4,10 @@
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE names a function of the global namespace.
-static void InitZelmoraQrc() { Q_INIT_RESOURCE(Zelmora); }
+static void InitZelmoraQrc() {
+  Q_INIT_RESOURCE(Zelmora);
+  Q_INIT_RESOURCE(ZelmoraTranslations);
+}
 
 namespace zelmora {
 

@@ -1,4 +1,6 @@
 // zelmora: the demo host, which opens the formula dialog on a test formula.
+#include "DialogLanguage.h"
+
 #include "dialog/FmlUnit.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/WidgetPlatform.h"
@@ -7,6 +9,8 @@ using namespace zelmora;
 
 // The formula buffer of the host: it lives as long as the program.
 static TFormulaString Formula;
+
+static int ShowDialog(TFmlForm &Form) { return Form.exec() == QDialog::Accepted ? mrOk : mrCancel; }
 
 // The program takes no arguments: Qt is handed the program's name and the platform found
 // alone, so that an option Qt would act on (or abort on, as on "-platform nosuchplatform") is
@@ -18,9 +22,14 @@ int main(int Argc, char **Argv) {
     return 0;
   }
   const TWidgetApplication Application(Platform, Argc > 0 ? Argv[0] : nullptr);
-  LoadToolkitTranslation("ru"); // the edit's own menu in the dialog's language
+  // The language a host leaves to the environment, chosen once: the toolkit's texts (the edit's
+  // own menu) follow it, and the dialog is told it, so that an unknown one is reported once.
+  const TLanguage Language = DialogLanguage({});
+  LoadToolkitTranslation(CodeOf(Language));
   SetApplicationTitle("Zelmora");
   Formula.Assign("sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)");
-  (void)EditFormula(Formula, 255, "X");
+  TEditOptions Options;
+  Options.Language = CodeOf(Language);
+  (void)EditFormulaWith(Formula, 255, "X", ShowDialog, nullptr, Options);
   return 0;
 }

@@ -3,6 +3,7 @@
 #include "FormFixture.h"
 
 #include "FormAccessibility.h"
+#include "platform/qt/DialogTranslator.h"
 #include "platform/qt/Hints.h"
 
 #include <QAccessible>
@@ -127,6 +128,8 @@ TEST(SpokenHintTest, TheMarkerBecomesItsPositionInWords) {
   };
   for (const Case &Row : Cases) {
     SCOPED_TRACE(Row.Typed.toStdString());
-    EXPECT_EQ(SpokenHint(Row.Typed, Row.MarkerAt, Row.HelpLine), Row.Spoken);
+    EXPECT_EQ(
+        SpokenHint(Row.Typed, Row.MarkerAt, Row.HelpLine, TDialogTranslator::TextsOf(nullptr)),
+        Row.Spoken);
   }
 }

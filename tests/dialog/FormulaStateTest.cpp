@@ -3,6 +3,7 @@
 #include "FormulaState.h"
 
 #include "language/NameTablesScope.h"
+#include "platform/qt/DialogTranslator.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 #include <vector>
 
 using namespace zelmora;
+
+// The faults' help in the dialog's own words.
+static const TDialogTranslator &Russian = TDialogTranslator::TextsOf(nullptr);
 
 TEST(FormulaStateTest, OneTranslationWithItsFaultAndItsMarks) {
   const TNameTablesScope Tables("", "X");
@@ -41,7 +45,7 @@ TEST(FormulaStateTest, OneTranslationWithItsFaultAndItsMarks) {
   };
   for (const Case &Row : Cases) {
     SCOPED_TRACE(Row.Typed.toStdString());
-    const auto State = MakeFormulaState(Row.Typed, Row.Capacity);
+    const auto State = MakeFormulaState(Row.Typed, Row.Capacity, Russian);
     EXPECT_EQ(State->Typed, Row.Typed);
     EXPECT_EQ(State->Bytes.size(), static_cast<size_t>(Row.Typed.size()));
     EXPECT_EQ(State->Status(), Row.Status);
@@ -68,7 +72,7 @@ TEST(FormulaStateTest, OneTranslationWithItsFaultAndItsMarks) {
 TEST(FormulaStateTest, MapsTypedAndNormalisedPositions) {
   const TNameTablesScope Tables("", "X");
   // "x   +  1" is normalised to "X + 1": each run of blanks becomes one.
-  const auto State = MakeFormulaState(QStringLiteral("x   +  1"), 255);
+  const auto State = MakeFormulaState(QStringLiteral("x   +  1"), 255, Russian);
   EXPECT_EQ(State->NormalizedPos(1), 1U);
   EXPECT_EQ(State->NormalizedPos(4), 2U); // the whole first run is the one blank
   EXPECT_EQ(State->NormalizedPos(5), 3U);
@@ -79,20 +83,20 @@ TEST(FormulaStateTest, MapsTypedAndNormalisedPositions) {
   EXPECT_EQ(State->TypedRangeOf(9, 9), (TTypedRange{8, 8})); // after the end: empty at it
 
   // Ranges never end inside a character outside the code page.
-  const auto Wide = MakeFormulaState(QStringLiteral("x\U0001F600"), 255);
+  const auto Wide = MakeFormulaState(QStringLiteral("x\U0001F600"), 255, Russian);
   EXPECT_EQ(Wide->WholeCharacters({2, 2}), (TTypedRange{1, 3}));
   EXPECT_EQ(Wide->WholeCharacters({1, 3}), (TTypedRange{1, 3}));
 }
 
 TEST(FormulaStateTest, TheTranslationAHostKeeps) {
   const TNameTablesScope Tables("", "X");
-  const auto Good = MakeFormulaState(QStringLiteral("x+1"), 255);
+  const auto Good = MakeFormulaState(QStringLiteral("x+1"), 255, Russian);
   const TTranslation Translation = Good->Translation();
   EXPECT_EQ(Translation.Status, stOk);
   ASSERT_EQ(Translation.Postfix.size(), 5U); // X[0] END[0] 1 + and the end item
   EXPECT_EQ(Translation.Postfix[2].Text.View(), "1");
   EXPECT_EQ(Translation.Postfix.back().Kind, tkEnd);
-  const TTranslation Fatal = MakeFormulaState(QStringLiteral("x+"), 255)->Translation();
+  const TTranslation Fatal = MakeFormulaState(QStringLiteral("x+"), 255, Russian)->Translation();
   EXPECT_EQ(Fatal.Status, stExpectedOperand);
   EXPECT_TRUE(Fatal.Postfix.empty());
 }
@@ -129,7 +133,7 @@ TEST(FormulaStateTest, EveryFaultPlacedInTheTypedText) {
   };
   for (const Case &Row : Cases) {
     SCOPED_TRACE(Row.Typed.toStdString());
-    const auto State = MakeFormulaState(Row.Typed, Row.Capacity);
+    const auto State = MakeFormulaState(Row.Typed, Row.Capacity, Russian);
     std::vector<TPlaced> Placed;
     for (const TFormulaFault &Fault : State->Placed) {
       ASSERT_TRUE(Fault.MarkerAt && Fault.Marked);
@@ -143,7 +147,7 @@ TEST(FormulaStateTest, EveryFaultPlacedInTheTypedText) {
 // name at its place in the typed text; any other text has none.
 TEST(FormulaStateCompletionTest, UnfinishedTextsAreCompletedForTheDrawing) {
   const TNameTablesScope Tables("", "X");
-  const auto Unfinished = MakeFormulaState(QStringLiteral("1+*foo"), 255);
+  const auto Unfinished = MakeFormulaState(QStringLiteral("1+*foo"), 255, Russian);
   ASSERT_TRUE(Unfinished->Completion.has_value());
   EXPECT_EQ(Unfinished->Completion->Text, "1+?*FOO");
   EXPECT_EQ(Unfinished->Status(), stExpectedOperand) << "the status line's, as ever";
@@ -151,5 +155,6 @@ TEST(FormulaStateCompletionTest, UnfinishedTextsAreCompletedForTheDrawing) {
   EXPECT_EQ(Unfinished->CompletedName, (TTextSpan{4, 6})) << "FOO in the typed text";
   EXPECT_EQ(Unfinished->Translation().Status, stExpectedOperand) << "OK's, as ever";
   for (const QString &Text : {QStringLiteral("x)"), QStringLiteral("x+1"), QString()})
-    EXPECT_FALSE(MakeFormulaState(Text, 255)->Completion.has_value()) << Text.toStdString();
+    EXPECT_FALSE(MakeFormulaState(Text, 255, Russian)->Completion.has_value())
+        << Text.toStdString();
 }

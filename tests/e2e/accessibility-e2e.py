@@ -24,12 +24,16 @@ FORMULA = "sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)"  # the dem
 
 
 PREFIX = sys.argv[1]
-# The words the drawing is spoken in, by the demo's language (ZELMORA_LANGUAGE, as it reads it).
+# The dialog's words and the drawing's, by the demo's language (ZELMORA_LANGUAGE, as it reads it).
 WORDS = {
     "ru": {"start": "квадратный корень из квадратного корня", "blank": ", плюс пропуск",
-           "x": ", плюс икс"},
+           "x": ", плюс икс", "title": "Формула", "cancel": "Отмена",
+           "after": "ошибка после символа", "no message": "Сообщений нет",
+           "unfinished": "Рисунок незаконченной формулы"},
     "en": {"start": "the square root of the square root of the square root", "blank": ", plus blank",
-           "x": ", plus x"},
+           "x": ", plus x", "title": "Formula", "cancel": "Cancel",
+           "after": "error after character", "no message": "No messages",
+           "unfinished": "Drawing of an unfinished formula"},
 }[os.environ.get("ZELMORA_LANGUAGE", "ru")]
 
 
@@ -110,9 +114,9 @@ def main():
 
 
     app = wait_for("the program on the accessibility bus", application)
-    dialog = wait_for("the dialog «Формула»",
+    dialog = wait_for("the dialog «%s»" % WORDS["title"],
                       lambda: next((n for n in by_role(app, pyatspi.ROLE_DIALOG)
-                                    if n.name == "Формула"), None))
+                                    if n.name == WORDS["title"]), None))
     drawing = wait_for("the drawing with its text", lambda: next(
         (n for n in by_role(dialog, pyatspi.ROLE_IMAGE) if n.name), None))
     dump(app, prefix + "-before.txt")
@@ -122,10 +126,10 @@ def main():
     pyatspi.Registry.registerEventListener(on_change, "object:property-change")
 
     edit = the_one(dialog, pyatspi.ROLE_TEXT, "edit")
-    if edit.name != "Формула":
+    if edit.name != WORDS["title"]:
         fail("the edit is named %r" % edit.name)
     buttons = sorted(b.name for b in by_role(dialog, pyatspi.ROLE_PUSH_BUTTON))
-    if buttons != ["OK", "Отмена"]:
+    if buttons != sorted(["OK", WORDS["cancel"]]):
         fail("the buttons are %r" % buttons)
     for node in walk(dialog):
         if node.getRole() != pyatspi.ROLE_SEPARATOR and not node.name:
@@ -135,7 +139,7 @@ def main():
         fail("the drawing says %r" % spoken)
 
     window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                             "^Формула$"], capture_output=True, text=True, check=True,
+                             "^%s$" % WORDS["title"]], capture_output=True, text=True, check=True,
                             timeout=TIMEOUT).stdout.split()[0]
     xdotool("windowfocus", "--sync", window)
     wait_for("the keyboard focus in the edit",
@@ -147,14 +151,14 @@ def main():
     xdotool("type", "--delay", "40", "+")
     status = wait_for("the status line's message", lambda: next(
         (n for n in by_role(dialog, pyatspi.ROLE_LABEL)
-         if n.description.startswith("ошибка после символа")), None))
-    if not status.name or status.name == "Сообщений нет":
+         if n.description.startswith(WORDS["after"])), None))
+    if not status.name or status.name == WORDS["no message"]:
         fail("the status line has no message: %r" % status.name)
-    expected = "ошибка после символа %d: %s+" % (len(FORMULA) + 1, FORMULA)
+    expected = "%s %d: %s+" % (WORDS["after"], len(FORMULA) + 1, FORMULA)
     if status.description != expected:
         fail("the status line's description is %r" % status.description)
     wait_for("the completed drawing's name", lambda: drawing.name == spoken + WORDS["blank"])
-    if not drawing.description.startswith("Рисунок незаконченной формулы"):
+    if not drawing.description.startswith(WORDS["unfinished"]):
         fail("the drawing of the incomplete formula is described as %r" % drawing.description)
 
     dump(app, prefix + "-incomplete.txt")

@@ -3,6 +3,7 @@
 
 #include "platform/HelpMarkup.h"
 #include "platform/RunTime.h"
+#include "platform/qt/DialogTranslator.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -146,7 +147,9 @@ THelpWindow *HelpWindowOf(QWidget *Window) {
 
 static bool ShowContext(QWidget *Window, const QString &Path, uintptr_t Context) {
   if (!QFileInfo(Path).isFile()) {
-    TellUser(Window, QStringLiteral("Не найден файл справки:\n%1").arg(Path));
+    TellUser(Window, TDialogTranslator::TextsOf(Window)
+                         .translate("THelpWindow", "Не найден файл справки:\n%1")
+                         .arg(Path));
     return false;
   }
   THelpWindow *Help = HelpWindowOf(Window);
@@ -160,7 +163,10 @@ static bool ShowContext(QWidget *Window, const QString &Path, uintptr_t Context)
   if (!Help->ShowTopic(Context)) {
     if (Fresh)
       delete Help;
-    TellUser(Window, QStringLiteral("В файле справки %1 нет раздела %2.").arg(Path).arg(Context));
+    TellUser(Window, TDialogTranslator::TextsOf(Window)
+                         .translate("THelpWindow", "В файле справки %1 нет раздела %2.")
+                         .arg(Path)
+                         .arg(Context));
     return false;
   }
   if (!Window)

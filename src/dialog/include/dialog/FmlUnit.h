@@ -38,6 +38,7 @@ class TBarGuard;
 class TStatusLine;
 class TLengthGuard;
 class TCompletion;
+class TDialogTranslator;
 class TFormulaCopy;
 class TFormulaLink;
 class TNotice;
@@ -57,7 +58,7 @@ public:
   /// The form's help context: the topic of the formula language.
   static constexpr uintptr_t HelpContext = 2;
 
-  /// A form speaking \p Language in its spoken formula and help file.
+  /// A form in \p Language: its texts, spoken formula and help file.
   explicit TFmlForm(QWidget *Owner = nullptr, TLanguage Language = TLanguage::Russian);
   ~TFmlForm() override;
   TFmlForm(const TFmlForm &) = delete;
@@ -137,6 +138,7 @@ private:
   TNameScope &FNames;
   std::unique_ptr<Ui::FmlForm> FUi;
   std::unique_ptr<TQtCanvas> FCanvas;   ///< The paint box's canvas, kept between paints.
+  TDialogTranslator *FTexts = nullptr;  ///< The form's texts; owned by the form as a QObject child.
   TSystemMenu *FSystemMenu = nullptr;   ///< Owned by the form as a QObject child.
   TBarGuard *FBarGuard = nullptr;       ///< The bar rule, owned by the edit.
   TLengthGuard *FLengthGuard = nullptr; ///< The edit's validator, then FBarGuard's; the edit's.

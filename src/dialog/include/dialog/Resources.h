@@ -1,4 +1,5 @@
-// The dialog's compiled-in resources (the icon), registered before a form uses them.
+// The dialog's compiled-in resources (the icon, the translations of its texts), registered before a
+// form uses them.
 #ifndef ZELMORA_DIALOG_RESOURCES_H
 #define ZELMORA_DIALOG_RESOURCES_H
 
