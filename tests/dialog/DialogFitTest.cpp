@@ -17,10 +17,16 @@
 #include <QScreen>
 #include <QTreeWidget>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 using namespace zelmora;
+
+namespace zelmora {
+// The test names and failures say the language's code.
+void PrintTo(TLanguage Language, std::ostream *Out) { *Out << CodeOf(Language); }
+} // namespace zelmora
 
 namespace {
 
