@@ -4,7 +4,8 @@
 // The form shows the formula in a one-line edit and, on every change, translates it, shows the
 // first problem in the status line and draws the formula in two dimensions in a scrolling
 // paint box. OK is enabled only while the formula translates without a message and yields an
-// element. The form lives on the thread of the QApplication, as every widget does.
+// element (and, with the host's bindings, compiles against them). The form lives on the thread of
+// the QApplication, as every widget does.
 //
 // The form has the name tables and SyntaxHighlight it was made with in force for each of its
 // translations and paints, so that a host translating meanwhile, on this thread or another,
