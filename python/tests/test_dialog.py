@@ -100,12 +100,12 @@ def test_other_threads_run_while_the_dialog_is_open(window):
     assert marks["later"] - marks["open"] > 1000
 
 
-# The drawing is spoken in the dialog's language: the paint box's accessible name.
-RUSSIAN = "квадратный корень из икс, делённый на 2"
-ENGLISH = "the square root of x, over 2"
+# The dialog's caption and its drawing's spoken name (the paint box's accessible name).
+RUSSIAN = ("Формула", "квадратный корень из икс, делённый на 2")
+ENGLISH = ("Formula", "the square root of x, over 2")
 
 
-@pytest.mark.parametrize("language, environment, spoken, warned", [
+@pytest.mark.parametrize("language, environment, expected, warned", [
     (None, None, RUSSIAN, False),
     ("en", None, ENGLISH, False),
     (None, "en", ENGLISH, False),
@@ -113,21 +113,22 @@ ENGLISH = "the square root of x, over 2"
     ("de", "en", RUSSIAN, True),   # an unknown code is Russian, said once on standard error
 ], ids=["default", "program", "environment", "program-first", "unknown"])
 def test_language_is_the_programs_then_the_environments(
-        window, monkeypatch, capfd, language, environment, spoken, warned):
+        window, monkeypatch, capfd, language, environment, expected, warned):
     if environment is None:
         monkeypatch.delenv("ZELMORA_LANGUAGE", raising=False)
     else:
         monkeypatch.setenv("ZELMORA_LANGUAGE", environment)
     seen = {}
 
-    def listen_and_cancel(dialog):
-        seen["spoken"] = dialog.findChild(QWidget, "FormulaPaintBox").accessibleName()
+    def look_listen_and_cancel(dialog):
+        seen["shown"] = (dialog.windowTitle(),
+                         dialog.findChild(QWidget, "FormulaPaintBox").accessibleName())
         dialog.findChild(QPushButton, "CancelBtn").click()
 
     capfd.readouterr()
-    when_dialog_shows(listen_and_cancel)
+    when_dialog_shows(look_listen_and_cancel)
     assert zelmora.edit_formula("sqrt(x)/2", parent=window, language=language) is None
-    assert seen["spoken"] == spoken
+    assert seen["shown"] == expected
     said = capfd.readouterr().err
     assert said.count("\n") == (1 if warned else 0), said
 
