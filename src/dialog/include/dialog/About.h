@@ -12,8 +12,8 @@ class AboutBox;
 
 namespace zelmora {
 
-/// The program's name, version and icon, in the language of \p Owner's dialog (its texts'
-/// translator); OK, Enter, Esc and the close box close it.
+/// The program's name, version and icon, its texts in the language of the dialog that owns it
+/// (TDialogTranslator::TextsOf(Owner)); OK, Enter, Esc and the close box close it. Main thread.
 class TAboutBox : public QDialog {
   Q_OBJECT
 
