@@ -3,6 +3,7 @@
 // dialog checks, enables and draws must stay its own.
 #include "dialog/FmlUnit.h"
 
+#include "language/FuncOper.h"
 #include "language/NameTablesScope.h"
 #include "language/Translation.h"
 #include "platform/RecordingCanvas.h"
@@ -87,12 +88,22 @@ void PressOk(const TOpenDialog &Dialog) {
     QTest::keyClick(Dialog.Edit, Qt::Key_Escape);
 }
 
+/// The host's configuration, read outside the dialog, turns the thread's own SyntaxHighlight
+/// off for its later calls, as a process's setting stays; each test gives it back.
+class DialogScopeTest : public testing::Test {
+protected:
+  ~DialogScopeTest() override { NamesInForce().SyntaxHighlight = FSavedHighlight; }
+
+private:
+  const bool FSavedHighlight = NamesInForce().SyntaxHighlight;
+};
+
 } // namespace
 
 // A host's timer translates with its own tables and a configuration that turns highlighting
 // off, while the dialog is open: the dialog's X stays known, its drawing keeps its styles, OK
 // follows its rule, and the translation handed back is the dialog's.
-TEST(DialogScopeTest, AHostsTranslationOnTheGuiThreadNeverReachesTheDialog) {
+TEST_F(DialogScopeTest, AHostsTranslationOnTheGuiThreadNeverReachesTheDialog) {
   const THostConfig Config;
   const THostResult Alone = HostTranslation(Config.Path);
   ASSERT_EQ(Alone.Status, 0);
@@ -119,7 +130,7 @@ TEST(DialogScopeTest, AHostsTranslationOnTheGuiThreadNeverReachesTheDialog) {
 
 // A worker thread translates and draws, over and over, while the user types in the dialog:
 // each of its results is the one it got alone, and the dialog's are the dialog's.
-TEST(DialogScopeTest, AWorkerThreadTranslatesWhileTheDialogIsOpen) {
+TEST_F(DialogScopeTest, AWorkerThreadTranslatesWhileTheDialogIsOpen) {
   const THostConfig Config;
   const THostResult Alone = HostTranslation(Config.Path);
   std::atomic<bool> Stop = false;
