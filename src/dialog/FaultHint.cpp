@@ -2,7 +2,6 @@
 #include "FaultHint.h"
 
 #include "language/FaultHelp.h"
-#include "language/ITParser.h"
 #include "platform/qt/CodePage.h"
 #include "platform/qt/DialogTranslator.h"
 
@@ -44,8 +43,7 @@ QString FaultHintLine(const TFaultHelp &Help, const TDialogTranslator &Texts) {
   return QString();
 }
 
-QString FaultTipText(int32_t Status, const QString &HintLine) {
-  const QString Message = FromCodePage(StatusMessageOf(Status));
+QString FaultTipText(const QString &Message, const QString &HintLine) {
   return HintLine.isEmpty() ? Message : Message + QChar(u'\n') + HintLine;
 }
 

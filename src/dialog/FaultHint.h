@@ -7,8 +7,6 @@
 
 #include <QString>
 
-#include <cstdint>
-
 namespace zelmora {
 
 class TDialogTranslator;
@@ -19,9 +17,10 @@ struct TFaultHelp;
 /// «Возможно, имелось в виду: SQRT, SQR» for suggestions, «SIN принимает 1 аргумент» or
 /// «PI не принимает аргументов» for an expected count; empty when \p Help holds neither.
 [[nodiscard]] QString FaultHintLine(const TFaultHelp &Help, const TDialogTranslator &Texts);
-/// The tooltip of a fault of status \p Status: its message, then \p HintLine (FaultHintLine)
-/// on a line of its own when there is one ("Unknown identifier\nВозможно, имелось в виду: SIN").
-[[nodiscard]] QString FaultTipText(int32_t Status, const QString &HintLine);
+/// The tooltip of a fault that says \p Message (TFormulaFault::Text): the message, then
+/// \p HintLine (FaultHintLine) on a line of its own when there is one ("Unknown
+/// identifier\nВозможно, имелось в виду: SIN").
+[[nodiscard]] QString FaultTipText(const QString &Message, const QString &HintLine);
 /// What a screen reader says of the fault \p Number of \p Count, whose marker follows \p Before
 /// typed characters, with the tooltip \p Tip: «ошибка 1 из 2 после символа 4: Unknown
 /// identifier. Возможно, имелось в виду: SIN», «в начале» for a marker before the text.

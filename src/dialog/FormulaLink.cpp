@@ -192,7 +192,7 @@ bool TFormulaLink::GoToFault(bool Forward) {
 // description for a screen reader, which reads out a change of the focused control's.
 void TFormulaLink::ShowFault(size_t Index) {
   const TFormulaFault &Fault = FState->Placed[Index];
-  const QString Tip = FaultTipText(Fault.Status, Fault.HintLine);
+  const QString Tip = FaultTipText(Fault.Text(), Fault.HintLine);
   const QRect Caret = FEdit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
   QToolTip::showText(FEdit->mapToGlobal(Caret.bottomLeft()), Tip, FEdit);
   if (!FOwnDescription)

@@ -14,10 +14,12 @@ namespace zelmora {
 
 TTranslation TFormulaState::Translation() const { return TranslationOf(Parser); }
 
+QString TFormulaFault::Text() const {
+  return Message.isEmpty() ? FromCodePage(StatusMessageOf(Status)) : Message;
+}
+
 QString TFormulaState::Message() const {
-  const TFormulaFault *First = Fault();
-  return First != nullptr && !First->Message.isEmpty() ? First->Message
-                                                       : FromCodePage(StatusMessageOf(Status()));
+  return Faults.empty() ? FromCodePage(StatusMessageOf(stOk)) : Faults.front().Text();
 }
 
 size_t TFormulaState::NormalizedPos(size_t Count) const {
@@ -98,34 +100,55 @@ static std::optional<TCompileError> CompileErrorOf(const TFormulaState &State,
   return std::move(Compiled.Error);
 }
 
+// The token at the item the compiler names: the typed characters its fault is about, as a
+// translator's fault is about its token; the item's position alone where no token holds it.
+static TTextSpan CompileSpanOf(const TFormulaState &State, const TCompileError &Error) {
+  const int32_t Index = State.Tokens.IndexAt(Error.Pos);
+  return Index < 0 ? TTextSpan{Error.Pos, Error.Pos} : SpanOf(State.Tokens.Token(Index));
+}
+
 // The compiler's fault: its message and, where it names an item, the marker after the item's
 // last character, as a translator's marker follows the token at fault.
 static TFormulaFault CompileFault(const TFormulaState &State, const TCompileError &Error) {
   TFormulaFault Fault;
   Fault.Message = FromCodePage(Error.Message);
   if (Error.Pos != 0) {
-    const size_t Last = Error.Pos + std::max<size_t>(Error.Name.size(), 1) - 1;
+    const auto Last = static_cast<size_t>(CompileSpanOf(State, Error).Last);
     Fault.MarkerAt = MarkerAt(State, MarkerOffset(State.Bytes, Last));
     Fault.Marked = State.WholeCharacters(TypedRange(State.Bytes, Last, Last));
   }
   return Fault;
 }
 
-// Each fault of the translation at its own place, and the capacity's among them in order.
+// \p Fault at its own place: its marker after Pos, its span as the edit underlines it.
+static TFormulaFault PlacedFault(const TFormulaState &State, const TFault &Fault,
+                                 const TDialogTranslator &Texts) {
+  TFormulaFault Placed;
+  Placed.Status = Fault.Status;
+  Placed.Fatal = IsFatalStatus(Fault.Status);
+  Placed.MarkerAt = MarkerAt(State, MarkerOffset(State.Bytes, static_cast<size_t>(Fault.Pos)));
+  Placed.Marked = Fault.Span.Empty() ? TTypedRange{static_cast<size_t>(*Placed.MarkerAt),
+                                                   static_cast<size_t>(*Placed.MarkerAt)}
+                                     : State.TypedRangeOf(Fault.Span.First, Fault.Span.Last);
+  Placed.Help = Fault.Help;
+  Placed.Name =
+      Fault.Status == stUnknownName || Fault.Status == stWrongArgCount ? Fault.Span : TTextSpan{};
+  Placed.HintLine = HintLineOf(State, Placed, Texts);
+  return Placed;
+}
+
+// Each fault of the translation at its own place, the capacity's among them in order, or the
+// compiler's where it names an item.
 static void PlaceFaults(TFormulaState &State, const std::vector<TFault> &Faults,
                         const TDialogTranslator &Texts) {
-  for (const TFault &Fault : Faults) {
-    TFormulaFault &Placed = State.Placed.emplace_back();
-    Placed.Status = Fault.Status;
-    Placed.Fatal = IsFatalStatus(Fault.Status);
-    Placed.MarkerAt = MarkerAt(State, MarkerOffset(State.Bytes, static_cast<size_t>(Fault.Pos)));
-    Placed.Marked = Fault.Span.Empty() ? TTypedRange{static_cast<size_t>(*Placed.MarkerAt),
-                                                     static_cast<size_t>(*Placed.MarkerAt)}
-                                       : State.TypedRangeOf(Fault.Span.First, Fault.Span.Last);
-    Placed.Help = Fault.Help;
-    Placed.Name =
-        Fault.Status == stUnknownName || Fault.Status == stWrongArgCount ? Fault.Span : TTextSpan{};
-    Placed.HintLine = HintLineOf(State, Placed, Texts);
+  for (const TFault &Fault : Faults)
+    State.Placed.push_back(PlacedFault(State, Fault, Texts));
+  // A text the compiler refuses was translated without a fault: its own is the only one.
+  if (const std::optional<TCompileError> &Error = State.CompileError; Error && Error->Pos != 0) {
+    const TTextSpan Span = CompileSpanOf(State, *Error);
+    TFormulaFault &Placed = State.Placed.emplace_back(
+        PlacedFault(State, TFault{stOk, Span.Last, Span, TFaultHelp{}}, Texts));
+    Placed.Message = FromCodePage(Error->Message);
   }
   if (!State.TooLong)
     return;

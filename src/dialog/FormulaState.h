@@ -31,7 +31,7 @@ class TDialogTranslator;
 /// The translator reports one fault (its status), the dialog one of its own (a caller's text
 /// over the capacity), and with the host's bindings the compiler one of a text without a
 /// message (CompileError); any of them is Faults[0]. Every fault of the translation in its own
-/// place is in Placed.
+/// place is in Placed, and the compiler's where it names an item.
 struct TFormulaFault {
   /// The status it gives (stTooLong for the capacity; stOk for the compiler's fault).
   int32_t Status = stOk;
@@ -55,6 +55,9 @@ struct TFormulaFault {
   /// Help as the hint's second line (FaultHintLine); for an illegal Cyrillic letter, what it
   /// probably meant (CyrillicHint); empty when it has none.
   QString HintLine;
+
+  /// What it says: its own message (the compiler's), else its status's.
+  [[nodiscard]] QString Text() const;
 };
 
 /// The text of the edit after one change, translated once, with everything derived from it.
@@ -94,9 +97,10 @@ struct TFormulaState {
   /// The fault the status line tells of: empty when there is none, else one.
   std::vector<TFormulaFault> Faults;
   /// Every fault in its own place, in text order (FaultsOf, with the capacity's after the last
-  /// character that fits): what the edit underlines, F3 and Shift+F3 visit and the drawing
-  /// marks. Marked is the typed range of the fault's span (empty at its marker when it has
-  /// none), MarkerAt where its marker stands; empty when there is no fault.
+  /// character that fits; or the compiler's on the token of the item it names): what the edit
+  /// underlines, F3 and Shift+F3 visit and the drawing marks. Marked is the typed range of the
+  /// fault's span (empty at its marker when it has none), MarkerAt where its marker stands; empty
+  /// when there is no fault.
   std::vector<TFormulaFault> Placed;
 
   /// The status the status line shows: the first fault's, or stOk.

@@ -4,6 +4,7 @@
 // are told apart by hue, not by value, so that a palette may choose them.
 #include "FormFixture.h"
 
+#include "eval/Bindings.h"
 #include "language/FuncOper.h"
 #include "typeset/GrafRepr.h"
 
@@ -218,6 +219,48 @@ TEST_F(FormulaLinkTest, F3OnACyrillicLetterSaysWhatWasMeant) {
   Edit()->setCursorPosition(0);
   QTest::keyClick(Edit(), Qt::Key_F3);
   EXPECT_EQ(QToolTip::text(), QStringLiteral("Illegal symbol\nCyrillic х: did you mean x?"));
+}
+
+// With the host's bindings, a text that does not compile has its fault on the typed token the
+// compiler names: underlined in amber, as the drawing still stands, and visited by F3 with the
+// compiler's message at the caret and for a screen reader.
+TEST_F(FormulaLinkTest, TheCompilersFaultIsPlacedOnItsToken) {
+  TBindings XBound;
+  XBound.AddVariable("X");
+  const TBindings None;
+  struct TCase {
+    const TBindings *Bindings;
+    const char *Text;
+    int Begin, End; // the amber underline, typed offsets; -1: none
+    int Caret;      // after F3; -1: F3 finds no fault
+    const char *Said;
+  } const Cases[] = {
+      {&XBound, "1.2.3*x", 0, 5, 5, "Number with more than one point: 1.2.3 at position 1"},
+      {&None, "2 *  x+1", 5, 6, 6, "Unknown name: X at position 5"},
+      {nullptr, "1.2.3*x", -1, -1, -1, ""}, // without bindings, no fault
+  };
+  for (const TCase &Case : Cases) {
+    SCOPED_TRACE(Case.Text);
+    Form = std::make_unique<TFmlForm>();
+    Form->SetBindings(Case.Bindings);
+    Open(QString::fromLatin1(Case.Text));
+    Edit()->setCursorPosition(0);
+    const auto Line = Columns(EditImage(), IsAmber);
+    ASSERT_EQ(Line.has_value(), Case.Begin >= 0);
+    EXPECT_FALSE(Columns(EditImage(), IsRed).has_value());
+    if (Line) {
+      EXPECT_NEAR(Line->first, CaretX(Case.Begin), 1);
+      EXPECT_NEAR(Line->second, CaretX(Case.End) - 1, 1);
+    }
+    QTest::keyClick(Edit(), Qt::Key_F3);
+    EXPECT_EQ(Edit()->cursorPosition(), Case.Caret < 0 ? 0 : Case.Caret);
+    if (Case.Caret < 0)
+      continue;
+    EXPECT_EQ(QToolTip::text(), QString::fromLatin1(Case.Said));
+    EXPECT_EQ(Edit()->accessibleDescription(), QStringLiteral("ошибка 1 из 1 после символа %1: %2")
+                                                   .arg(Case.Caret)
+                                                   .arg(QString::fromLatin1(Case.Said)));
+  }
 }
 
 // The drawing marks the element of the fault the caret is on; elsewhere the status line's.
