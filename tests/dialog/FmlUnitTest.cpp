@@ -95,8 +95,8 @@ TEST_F(FmlFormTest, TestFormulaOpensDrawnWithOkEnabled) {
   const QImage Picture = PaintBox()->grab().toImage();
   EXPECT_GT(PixelsOf(Picture, Qt::red), 2 * (Right - 4));
   EXPECT_GT(PixelsOf(Picture, Qt::black), 50);
-  EXPECT_EQ(Picture.pixelColor(3, 3), QColor(Qt::red));
-  EXPECT_EQ(Picture.pixelColor(Right, Bottom), QColor(Qt::red));
+  EXPECT_EQ(UnitPixel(Picture, 3, 3), qRgb(0xFF, 0, 0));
+  EXPECT_EQ(UnitPixel(Picture, Right, Bottom), qRgb(0xFF, 0, 0));
 }
 
 TEST_F(FmlFormTest, EditingRunsThePipeline) {

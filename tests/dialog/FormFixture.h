@@ -6,6 +6,7 @@
 #include "language/NameTablesScope.h"
 #include "platform/qt/CodePage.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,14 @@
 #include <gtest/gtest.h>
 
 namespace zelmora {
+
+/// The colour of \p Picture (a grab, of any device pixel ratio) at the device pixel under the
+/// centre of the unit (\p X, \p Y).
+inline QRgb UnitPixel(const QImage &Picture, int32_t X, int32_t Y) {
+  const double Ratio = Picture.devicePixelRatio();
+  const auto Device = [Ratio](int32_t Unit) { return static_cast<int>((Unit + 0.5) * Ratio); };
+  return Picture.pixel(Device(X), Device(Y)) | 0xFF000000;
+}
 
 class FormFixture : public testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // Tests of the paint box's look on the desktop's colour scheme and on dense screens: a light
 // scheme draws in black and red as always, a dark one in light ink that reads, and strokes are
-// as many device pixels wide as the screen has per unit (run again under QT_SCALE_FACTOR=2).
+// as many device pixels wide as the screen has per unit (run again under QT_SCALE_FACTOR=1.5 and
+// 2).
 #include "FormFixture.h"
 
 #include "language/ITParser.h"
@@ -80,7 +81,6 @@ protected:
 TEST_F(PaintBoxLookTest, LightSchemeKeepsBlackAndRedWhateverItsTextColour) {
   Open(QString::fromLatin1(TestFormula));
   const QImage Default = Picture();
-  ASSERT_EQ(Default.devicePixelRatio(), 1.0) << "a picture of one device pixel per unit";
   const std::map<QRgb, int> Counts = ColorCounts(Default);
   EXPECT_GT(Counts.at(qRgb(0, 0, 0)), 50) << "bars and root strokes in black";
   EXPECT_GT(Counts.at(qRgb(0xFF, 0, 0)), 2 * (Default.width() - 4)) << "the red frame";
@@ -183,7 +183,7 @@ TEST_F(PaintBoxLookTest, StrokesAreAsWideAsThePixelRatio) {
   // times that.
   EXPECT_EQ(PaintBox()->size(), QSize(Extent.Right + 1, Extent.Bottom + 1));
   EXPECT_EQ(Bracketed->X, FirstBracketed(Layout.Root())->X);
-  EXPECT_EQ(Drawn.size(), QSize(Device(Extent.Right + 1), Device(Extent.Bottom + 1)));
+  EXPECT_EQ(Drawn.size(), QSize(Extent.Right + 1, Extent.Bottom + 1) * Ratio);
 }
 
 // The red frame runs one unit outside the formula's box: the bar of a root on the formula's top
@@ -202,11 +202,7 @@ TEST_F(PaintBoxLookTest, FrameLeavesTheRootsBarInk) {
   const TRootSignPlace Sign = RootSignPlace(*Call.Child(0), Call);
   ASSERT_EQ(Sign.TopY, Formula.Y) << "the bar is on the formula's top line";
 
-  // A unit's colour at the device pixel under its centre.
-  const auto At = [&](int32_t X, int32_t Y) {
-    const auto Device = [Ratio](int32_t Unit) { return static_cast<int>((Unit + 0.5) * Ratio); };
-    return Drawn.pixel(Device(X), Device(Y)) | 0xFF000000;
-  };
+  const auto At = [&](int32_t X, int32_t Y) { return UnitPixel(Drawn, X, Y); };
   const QRgb Ink = qRgb(0, 0, 0);
   const QRgb Frame = qRgb(0xFF, 0, 0);
   for (int32_t X = Sign.BarX; X < Sign.BarEndX; ++X) {
@@ -217,4 +213,50 @@ TEST_F(PaintBoxLookTest, FrameLeavesTheRootsBarInk) {
   const int32_t Right = Formula.X + Formula.Width;
   EXPECT_EQ(At(Right, Formula.Y + Formula.Height / 2), Frame);
   EXPECT_EQ(At(Formula.X - 1, Formula.Y + Formula.Height / 2), Frame);
+}
+
+// Lines one unit across are as many device pixels wide as the strokes at every ratio, also one
+// of no whole number (run again under QT_SCALE_FACTOR=1.5 and 2), where a unit falls on one
+// pixel or two by where it lies: the frame's four sides and a root's bar.
+TEST_F(PaintBoxLookTest, LinesAreAsWideAsTheStrokes) {
+  Open(QStringLiteral("sqrt(x)+1"));
+  Edit()->setCursorPosition(0); // the root highlighted, away from the sides measured
+  const QImage Drawn = Picture();
+  const double Ratio = Drawn.devicePixelRatio();
+  const TElement &Formula = *Form->Root().Child(0);
+  const TElement &Call = *Formula.Child(0);
+  const TElement &One = *Formula.Child(Formula.Count - 1);
+  const TRootSignPlace Sign = RootSignPlace(*Call.Child(0), Call);
+  const int32_t Middle = Formula.Y + Formula.Height / 2;
+  const int32_t OneX = One.X + One.Width / 2;
+  const struct {
+    const char *Line;
+    int32_t X, Y; // a unit on it
+    bool Down;    // measured down a column, else along a row
+    QRgb Colour;
+  } Cases[] = {
+      {"frame's top", OneX, Formula.Y - 1, true, qRgb(0xFF, 0, 0)},
+      {"frame's bottom", OneX, Formula.Y + Formula.Height, true, qRgb(0xFF, 0, 0)},
+      {"frame's left", Formula.X - 1, Middle, false, qRgb(0xFF, 0, 0)},
+      {"frame's right", Formula.X + Formula.Width, Middle, false, qRgb(0xFF, 0, 0)},
+      {"root's bar", (Sign.BarX + Sign.BarEndX) / 2, Sign.TopY, true, qRgb(0, 0, 0)},
+  };
+  for (const auto &Case : Cases) {
+    SCOPED_TRACE(Case.Line);
+    ASSERT_EQ(UnitPixel(Drawn, Case.X, Case.Y), Case.Colour);
+    // The run of its colour through the device pixel under the unit's centre.
+    const int Along = static_cast<int>(((Case.Down ? Case.X : Case.Y) + 0.5) * Ratio);
+    const int Through = static_cast<int>(((Case.Down ? Case.Y : Case.X) + 0.5) * Ratio);
+    const auto Is = [&](int At) {
+      const QPoint P = Case.Down ? QPoint(Along, At) : QPoint(At, Along);
+      return Drawn.rect().contains(P) && (Drawn.pixel(P) | 0xFF000000) == Case.Colour;
+    };
+    int First = Through;
+    int Last = Through;
+    while (Is(First - 1))
+      --First;
+    while (Is(Last + 1))
+      ++Last;
+    EXPECT_EQ(Last - First + 1, StrokeWidthFor(Ratio));
+  }
 }

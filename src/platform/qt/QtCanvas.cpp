@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QRectF>
 #include <QString>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -147,6 +149,30 @@ void TQtCanvas::FillPixels(int64_t X, int64_t Y, int64_t Width, int64_t Height,
       QColorOf(Color));
 }
 
+// Filled as it lies, a unit of 1.5 device pixels covers one pixel or two by where it falls, so
+// that the frame's sides or a root's bar would each take its own weight and none the strokes'.
+// Across a unit of no whole number of pixels, a line is therefore as many pixels wide as the pen
+// of arcs and slanted lines, centred on its unit; along it, and on other devices, it is filled.
+void TQtCanvas::FillLine(int64_t X, int64_t Y, int64_t Width, int64_t Height, TColor Color) const {
+  if (Width <= 0 || Height <= 0)
+    return;
+  const QTransform &Device = FPainter->deviceTransform();
+  const bool Horizontal = Height == 1;
+  const double Scale = Horizontal ? Device.m22() : Device.m11();
+  if (Device.type() > QTransform::TxScale || !(Scale > 0) || Scale == std::floor(Scale))
+    return FillPixels(X, Y, Width, Height, Color);
+  const double Offset = Horizontal ? Device.dy() : Device.dx();
+  const double Unit = ClampCoordinate(Horizontal ? Y : X);
+  const double First = std::floor((Unit + 0.5) * Scale + Offset - FStrokeWidth / 2.0 + 0.5);
+  const double Across = (First - Offset) / Scale; // the first pixel's edge, in units
+  const double Wide = FStrokeWidth / Scale;
+  const int Left = ClampCoordinate(X);
+  const int Top = ClampCoordinate(Y);
+  const QRectF Line = Horizontal ? QRectF(Left, Across, ClampCoordinate(X + Width) - Left, Wide)
+                                 : QRectF(Across, Top, Wide, ClampCoordinate(Y + Height) - Top);
+  FPainter->fillRect(Line, QColorOf(Color));
+}
+
 void TQtCanvas::TextOut(int32_t X, int32_t Y, std::string_view Text) {
   if (!FPainter || Text.empty())
     return;
@@ -202,11 +228,11 @@ void TQtCanvas::LineTo(int32_t X, int32_t Y) {
     return;
   const int64_t DX = X - X0, DY = Y - Y0;
   if (DY == 0) {
-    FillPixels(DX > 0 ? X0 : X + 1, Y, std::abs(DX), 1, PenColor());
+    FillLine(DX > 0 ? X0 : X + 1, Y, std::abs(DX), 1, PenColor());
     return;
   }
   if (DX == 0) {
-    FillPixels(X, DY > 0 ? Y0 : Y + 1, 1, std::abs(DY), PenColor());
+    FillLine(X, DY > 0 ? Y0 : Y + 1, 1, std::abs(DY), PenColor());
     return;
   }
   // A line running against its major axis is drawn the other way round, moved one step along
@@ -232,10 +258,10 @@ void TQtCanvas::Rectangle(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) {
     return;
   if (BrushStyle() == bsSolid)
     FillPixels(Left + 1, Top + 1, Width - 2, Height - 2, BrushColor());
-  FillPixels(Left, Top, Width, 1, PenColor());
-  FillPixels(Left, Bottom - 1, Width, 1, PenColor());
-  FillPixels(Left, Top + 1, 1, Height - 2, PenColor());
-  FillPixels(Right - 1, Top + 1, 1, Height - 2, PenColor());
+  FillLine(Left, Top, Width, 1, PenColor());
+  FillLine(Left, Bottom - 1, Width, 1, PenColor());
+  FillLine(Left, Top + 1, 1, Height - 2, PenColor());
+  FillLine(Right - 1, Top + 1, 1, Height - 2, PenColor());
 }
 
 } // namespace zelmora

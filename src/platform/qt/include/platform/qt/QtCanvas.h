@@ -54,7 +54,8 @@ public:
 
   /// The width in device pixels of arcs and slanted lines; 1 at start. Horizontal and vertical
   /// lines are filled units and scale with the device on their own, so a device drawn at N
-  /// pixels per unit takes N here for strokes of one weight. Values below 1 count as 1.
+  /// pixels per unit takes N here for strokes of one weight; at a ratio of no whole number
+  /// (1.5) they are this wide as well. Values below 1 count as 1.
   [[nodiscard]] int32_t StrokeWidth() const { return FStrokeWidth; }
   void SetStrokeWidth(int32_t DevicePixels);
 
@@ -96,6 +97,9 @@ private:
   void UsePen(TPainterPen Pen);
   /// Fills the pixels X .. X + Width - 1, Y .. Y + Height - 1 with \p Color.
   void FillPixels(int64_t X, int64_t Y, int64_t Width, int64_t Height, TColor Color) const;
+  /// FillPixels for a line one unit across (\p Height 1, else \p Width 1): on a device of no
+  /// whole number of pixels per unit, StrokeWidth pixels across, centred on the unit.
+  void FillLine(int64_t X, int64_t Y, int64_t Width, int64_t Height, TColor Color) const;
 
   std::array<QFont, StyleCount> FFonts;
   mutable std::array<std::optional<QFontMetrics>, StyleCount> FMetrics;
