@@ -26,6 +26,20 @@ inline QRgb UnitPixel(const QImage &Picture, int32_t X, int32_t Y) {
   return Picture.pixel(Device(X), Device(Y)) | 0xFF000000;
 }
 
+/// \p Picture with one pixel per unit, each UnitPixel's colour: what a test that measures in
+/// units reads at any ratio; \p Picture itself at one device pixel per unit.
+inline QImage UnitImage(const QImage &Picture) {
+  const double Ratio = Picture.devicePixelRatio();
+  if (Ratio == 1)
+    return Picture;
+  const QSize Units = (QSizeF(Picture.size()) / Ratio).toSize();
+  QImage Sampled(Units, QImage::Format_RGB32);
+  for (int Y = 0; Y < Units.height(); ++Y)
+    for (int X = 0; X < Units.width(); ++X)
+      Sampled.setPixel(X, Y, UnitPixel(Picture, X, Y));
+  return Sampled;
+}
+
 class FormFixture : public testing::Test {
 protected:
   void SetUp() override { Form = std::make_unique<TFmlForm>(); }

@@ -70,8 +70,9 @@ const TElement &At(const TElement &Root, std::string_view Path) {
 
 class FormulaLinkTest : public FormFixture {
 protected:
-  QImage EditImage() const { return Edit()->grab().toImage(); }
-  QImage Picture() const { return PaintBox()->grab().toImage(); }
+  // In units, at whatever ratio the screen has.
+  QImage EditImage() const { return UnitImage(Edit()->grab().toImage()); }
+  QImage Picture() const { return UnitImage(PaintBox()->grab().toImage()); }
   QScrollArea *ScrollBox() const { return Child<QScrollArea>("FmlScrollBox"); }
 
   /// Where the edit draws its caret at \p Offset; the caret is put back.
@@ -128,6 +129,7 @@ TEST_F(FormulaLinkTest, EveryFaultUnderlinedInItsColour) {
   EXPECT_FALSE(Columns(EditImage(), IsRed).has_value()) << "mended: no underline";
   EXPECT_FALSE(Columns(EditImage(), IsAmber).has_value());
   Open(QStringLiteral("x+10"), 3); // longer than the caller takes: under the last that fits
+  Edit()->setCursorPosition(0);    // no selection, over which the caret is drawn orange
   const auto Red = Columns(EditImage(), IsRed);
   ASSERT_TRUE(Red.has_value());
   EXPECT_NEAR(Red->first, CaretX(2), 1);
