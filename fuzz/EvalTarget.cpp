@@ -62,7 +62,7 @@ void CheckEvaluation(const TProgram &Program, const TTranslation &Translation,
 /// each point's Evaluate bit for bit and count the flagged points, on every code path this
 /// processor runs.
 void CheckMany(const TProgram &Program, std::span<const double> Values) {
-  constexpr size_t Points = 300; // a shallow program's block is 256 points
+  constexpr size_t Points = 300; // five blocks of 64 points, three of them running at once
   std::array<std::vector<double>, 3> Columns;
   for (size_t V = 0; V < Columns.size(); ++V)
     for (size_t P = 0; P < Points; ++P)

@@ -8,6 +8,7 @@ namespace {
 struct TPortableLanes {
   using TVec = double;
   static constexpr size_t Width = 1;
+  static constexpr bool CallsEarly = false;
   static TVec Load(const double *From) { return *From; }
   static void Store(double *To, TVec Value) { *To = Value; }
   static TVec Splat(double Value) { return Value; }

@@ -11,6 +11,7 @@ namespace {
 struct TSse2Lanes {
   using TVec = __m128d;
   static constexpr size_t Width = 2;
+  static constexpr bool CallsEarly = false;
   static TVec Load(const double *From) { return _mm_loadu_pd(From); }
   static void Store(double *To, TVec Value) { _mm_storeu_pd(To, Value); }
   static TVec Splat(double Value) { return _mm_set1_pd(Value); }

@@ -103,6 +103,37 @@ TEST_F(EvalTest, EveryPointAsEvaluateGivesIt) {
   }
 }
 
+// A program that calls library functions runs several blocks at once, screened, and a block
+// where some value is not finite runs again checked: blocks without a fault beside one with a
+// fault, values that turn finite again (a division by ±inf, EXP(-inf), ARCTAN(inf)), calls of
+// a variable made early beside an earlier call, and a call right after a call.
+TEST_F(EvalTest, OverlappedBlocksFlagAsEvaluate) {
+  const char *Formulas[] = {
+      "sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)+abs(x-2)/(x*x+3)*exp(x)",
+      "SIN(X) / (1/X) + 2/(1/Y)",
+      "COS(X) * EXP(-1/X) + ARCTAN(1/X)",
+      "SIN(X + 1) + EXP(Y) * LN(X) - ARCTAN(Y)",
+      "SIN(COS(EXP(X))) + LN(Y) / SQRT(X)",
+  };
+  constexpr size_t Points = 600; // ten blocks, the last one short
+  const size_t AtFault[][2] = {{Points, Points}, {300, 450}, {Points - 1, 0}, {64, 63}};
+  for (const auto &[BadX, BadY] : AtFault) {
+    std::vector<double> X, Y;
+    for (size_t I = 0; I < Points; ++I) {
+      X.push_back(I == BadX ? 0 : 0.5 + static_cast<double>(I) / 300);
+      Y.push_back(I == BadY ? -Inf : 1 + static_cast<double>(I % 9) / 4);
+    }
+    for (const char *Text : Formulas) {
+      SCOPED_TRACE(std::string(Text) + ", X = 0 at " + std::to_string(BadX) + ", Y = -inf at " +
+                   std::to_string(BadY));
+      const TCompileResult Compiled = this->Compiled(Text);
+      ASSERT_TRUE(Compiled.Ok()) << Compiled.Error.Message;
+      for (const TCodePath Path : RunningPaths())
+        ExpectEvaluatesPoints(Compiled.Program, Path, X, Y);
+    }
+  }
+}
+
 // INT and FRAC round in the vector units, on SSE2 without a rounding instruction: the values
 // where a rounding goes wrong first, at every path.
 TEST_F(EvalTest, RoundsAsEvaluateOnEveryPath) {
