@@ -19,8 +19,6 @@ public:
   void Show(const QString &Message, const QString &Hint);
   /// After the parent was resized: the message elided afresh to the room it leaves.
   void Fit();
-  /// The message shown, whole, however it is elided.
-  [[nodiscard]] const QString &Message() const { return FMessage; }
 
 private:
   /// The message, elided to the room right of the label's left edge, as the label's text;
