@@ -1,6 +1,6 @@
 // What a screen reader says about the formula form: names and descriptions of its controls in
 // the dialog's language, the drawing read out as words, the status line with its marked text
-// spelled out.
+// spelled out. Main thread only, as the form's widgets are.
 #ifndef ZELMORA_DIALOG_FORMACCESSIBILITY_H
 #define ZELMORA_DIALOG_FORMACCESSIBILITY_H
 
