@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>ошибка %1 из %2 %3: %4</source>
-        <translation>error %1 of %2 %3: %4</translation>
+        <translation>fault %1 of %2 %3: %4</translation>
     </message>
 </context>
 <context>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Принять формулу; доступна, пока в формуле нет ошибок</source>
-        <translation>Accept the formula; enabled while the formula has no errors</translation>
+        <translation>Accept the formula; enabled while the formula has no faults</translation>
     </message>
     <message>
         <source>Отмена</source>
@@ -121,15 +121,15 @@
     </message>
     <message>
         <source>Рисунок формулы до ошибки в тексте</source>
-        <translation>Drawing of the formula before the error in the text</translation>
+        <translation>Drawing of the formula before the fault in the text</translation>
     </message>
     <message>
         <source>ошибка в начале: %1</source>
-        <translation>error at the start: %1</translation>
+        <translation>fault at the start: %1</translation>
     </message>
     <message>
         <source>ошибка после символа %1: %2</source>
-        <translation>error after character %1: %2</translation>
+        <translation>fault after character %1: %2</translation>
     </message>
 </context>
 <context>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>Принять формулу; доступна, пока в формуле нет ошибок и программа может её вычислить</source>
-        <translation>Accept the formula; enabled while the formula has no errors and the program can compute it</translation>
+        <translation>Accept the formula; enabled while the formula has no faults and the program can compute it</translation>
     </message>
 </context>
 <context>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Скопирована формула до ошибки: %1</source>
-        <translation>Copied the formula before the error: %1</translation>
+        <translation>Copied the formula before the fault: %1</translation>
     </message>
 </context>
 <context>
@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>такое число формула не записывает</source>
-        <translation>a number a formula cannot write</translation>
+        <translation>a formula cannot hold such a number</translation>
     </message>
     <message>
         <source>в формуле нет такого знака</source>
-        <translation>a sign a formula does not have</translation>
+        <translation>a formula has no such sign</translation>
     </message>
     <message>
         <source>это не XML</source>

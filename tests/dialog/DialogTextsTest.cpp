@@ -152,7 +152,7 @@ TEST_F(EnglishFormTest, FaultHelpCompletionAndHelpMessages) {
     ASSERT_NE(Form->State().Fault(), nullptr);
     EXPECT_EQ(Form->State().Fault()->HintLine, Row.HintLine);
     const QString Spoken = Status()->accessibleDescription();
-    EXPECT_TRUE(Spoken.startsWith(u"error after character "_qs)) << Spoken.toStdString();
+    EXPECT_TRUE(Spoken.startsWith(u"fault after character "_qs)) << Spoken.toStdString();
     EXPECT_TRUE(Spoken.endsWith(Row.HintLine)) << Spoken.toStdString();
   }
   Open(QString());

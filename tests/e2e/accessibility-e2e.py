@@ -32,7 +32,7 @@ WORDS = {
            "unfinished": "Рисунок незаконченной формулы"},
     "en": {"start": "the square root of the square root of the square root", "blank": ", plus blank",
            "x": ", plus x", "title": "Formula", "cancel": "Cancel",
-           "after": "error after character", "no message": "No messages",
+           "after": "fault after character", "no message": "No messages",
            "unfinished": "Drawing of an unfinished formula"},
 }[os.environ.get("ZELMORA_LANGUAGE", "ru")]
 
