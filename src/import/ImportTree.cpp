@@ -281,14 +281,14 @@ private:
   const TImportTree &FTree;
   bool FCompact;
 
-  // Follow: the priority of the operator written right after the node's text, prNone for the
-  // end, ")" or ",".
-  bool Write(int32_t Index, int Follow, std::string &Out) {
+  // NextPriority: the priority of the operator written right after the node's text, prNone
+  // for the end, ")" or ",".
+  bool Write(int32_t Index, int NextPriority, std::string &Out) {
     const TNode &Node = FTree[Index];
     switch (Node.Kind) {
     case nkNumber:
     case nkName:
-      Put(Node.Text, Out);
+      AppendToken(Node.Text, Out);
       return true;
     case nkCall:
       return WriteCall(Node, Out);
@@ -296,10 +296,11 @@ private:
       // A sign's operand that is a sign itself needs no parentheses, only a blank between the
       // two: parentheses there would cost the translator a stack entry each, and a run of
       // signs that reads as it is typed could no longer be read back.
-      Put(Node.Text, Out);
-      return Operand(Node.Kids[0], PriorityOf(FTree[Node.Kids[0]]) < SignPriority, Follow, Out);
+      AppendToken(Node.Text, Out);
+      return Operand(Node.Kids[0], PriorityOf(FTree[Node.Kids[0]]) < SignPriority, NextPriority,
+                     Out);
     case nkBinary:
-      return WriteBinary(Node, Follow, Out);
+      return WriteBinary(Node, NextPriority, Out);
     case nkList:
       return false;
     }
@@ -307,7 +308,7 @@ private:
   }
 
   bool WriteCall(const TNode &Node, std::string &Out) {
-    Put(Node.Text, Out);
+    AppendToken(Node.Text, Out);
     Out += '(';
     for (size_t I = 0; I < Node.Kids.size(); ++I) {
       if (I > 0)
@@ -322,7 +323,7 @@ private:
   // Equal priorities group from the left, so a right operand of the same priority is
   // parenthesised. A sign is read as the right operand of whatever operator stands before it,
   // so a sign there needs no parentheses for that operator's sake.
-  bool WriteBinary(const TNode &Node, int Follow, std::string &Out) {
+  bool WriteBinary(const TNode &Node, int NextPriority, std::string &Out) {
     const int Priority = OperatorPriority(Node.Text, false);
     const TNode &Left = FTree[Node.Kids[0]];
     const TNode &Right = FTree[Node.Kids[1]];
@@ -331,20 +332,20 @@ private:
     const bool Word = IsNameStart(Node.Text.front());
     if (Word && !FCompact)
       Out += ' ';
-    Put(Node.Text, Out);
+    AppendToken(Node.Text, Out);
     if (Word && !FCompact)
       Out += ' ';
     const bool RightLoose = Right.Kind != nkUnary && PriorityOf(Right) <= Priority;
-    return Operand(Node.Kids[1], RightLoose, Follow, Out);
+    return Operand(Node.Kids[1], RightLoose, NextPriority, Out);
   }
 
   // Loose: the operand binds less tightly than its place needs. A sign followed by an
   // operator that binds more tightly than a sign (an operator word such as DIV) would take
   // that operator into its operand: it is parenthesised too.
-  bool Operand(int32_t Index, bool Loose, int Follow, std::string &Out) {
-    const bool Bracketed = Loose || (FTree[Index].Kind == nkUnary && Follow > SignPriority);
+  bool Operand(int32_t Index, bool Loose, int NextPriority, std::string &Out) {
+    const bool Bracketed = Loose || (FTree[Index].Kind == nkUnary && NextPriority > SignPriority);
     if (!Bracketed)
-      return Write(Index, Follow, Out);
+      return Write(Index, NextPriority, Out);
     Out += '(';
     if (!Write(Index, prNone, Out))
       return false;
@@ -353,7 +354,7 @@ private:
   }
 
   // Appends a token, after a blank where it would join the character before it.
-  static void Put(std::string_view Token, std::string &Out) {
+  static void AppendToken(std::string_view Token, std::string &Out) {
     if (!Out.empty() && Joins(Out.back(), Token.front()))
       Out += ' ';
     Out += Token;
