@@ -472,6 +472,13 @@ private:
       FRows[Top] = Column(Step.Slot, Own(Top));
       CheckVariable(Step.Slot, FRows[Top], Step.Element);
       return Top + 1;
+    case opVarSqrAddConst: { // the square and the sum, each checked as its own item
+      FRows[Top] = Column(Step.Slot, Own(Top));
+      CheckVariable(Step.Slot, FRows[Top], Step.Operand);
+      Check(Map(Top, [](TVec X) { return TLanes::Mul(X, X); }), Top, Step.Count);
+      Check(RunWithConstant(opAddConst, Top, Step.Constant), Top, Step.Element);
+      return Top + 1;
+    }
     case opAdd:
     case opSub:
     case opMul:

@@ -309,7 +309,12 @@ private:
     // X * X is SQR(X), bit for bit; X is looked at before the product either way.
     const bool Square = Instruction.Code == opMulVar && !Code.empty() &&
                         Code.back().Code == opVar && Code.back().Slot == Instruction.Slot;
-    if ((OnTop || Square) && !Code.empty() && Code.back().Code == opVar) {
+    if (Instruction.Code == opAddConst && !Code.empty() && Code.back().Code == opVarSqr) {
+      // X * X + C, as in a denominator: one step, which checks the square as its own item.
+      TInstruction &Product = Code.back();
+      Product = {opVarSqrAddConst, Instruction.Element, Product.Operand,
+                 Product.Element,  Product.Slot,        Instruction.Constant};
+    } else if ((OnTop || Square) && !Code.empty() && Code.back().Code == opVar) {
       // Its operand is the variable the step before pushed: one step does both, and an
       // evaluation dispatches one step less.
       TInstruction &Variable = Code.back();

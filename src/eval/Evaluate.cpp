@@ -124,6 +124,15 @@ TRun RunStep(const TInstruction *Step, double Top, double Flags, double *Below,
     } else if constexpr (Code == opVar) {
       *Below++ = Top;
       Top = Values[Step->Slot];
+    } else if constexpr (Code == opVarSqrAddConst) {
+      *Below++ = Top;
+      const double Variable = Values[Step->Slot];
+      const double Square = Variable * Variable;
+      if constexpr (Checked) {
+        State->Check(Variable, Step->Operand);
+        State->Check(Square, Step->Count);
+      }
+      Top = Square + Step->Constant;
     } else if constexpr (PushesVariable(Code)) {
       *Below++ = Top;
       Top = Values[Step->Slot];

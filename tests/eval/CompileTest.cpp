@@ -62,6 +62,12 @@ TEST_F(EvalTest, FoldsConstantsButNeverHostCalls) {
   const double X[] = {1, 0};
   EXPECT_EQ(Evaluate(Folded.Program, X).Value, 4 * 3.141592653589793 + 1);
 
+  const TCompileResult Square = Compiled("1/(X*X+3)");
+  ASSERT_TRUE(Square.Ok());
+  ASSERT_EQ(Square.Program.Code.size(), 3U);
+  EXPECT_EQ(Square.Program.Code[0].Code, opVarSqrAddConst);
+  EXPECT_EQ(Evaluate(Square.Program, X).Value, 0.25);
+
   const TCompileResult Called = Compiled("ANY(1,2)");
   ASSERT_TRUE(Called.Ok());
   EXPECT_EQ(Evaluate(Called.Program, X).Value, 3);

@@ -173,6 +173,27 @@ TEST_F(EvalTest, RoundsAsEvaluateOnEveryPath) {
   }
 }
 
+// X * X + C runs as one step on every path: the first point at fault is flagged at the square
+// where the square overflows, at the sum where only the sum does.
+TEST_F(EvalTest, SquarePlusConstantFlagsTheSquareOrTheSum) {
+  const TCompileResult Compiled =
+      this->Compiled("Y + 1/(X*X+"
+                     "SQR(SQR(SQR(SQR(9999999999))))*SQR(SQR(SQR(9999999999)))*"
+                     "SQR(SQR(9999999999))*SQR(9999999999)*170000000)");
+  ASSERT_TRUE(Compiled.Ok());
+  const std::vector<double> SquareFirst = {1, 1e200, 1e154, 1e200};
+  const std::vector<double> SumFirst = {1, 1e154, 1e200, -1e154};
+  const std::vector<double> Y(SquareFirst.size(), 2);
+  const double AtSquare[] = {1e200, 2};
+  const double AtSum[] = {1e154, 2};
+  EXPECT_NE(Evaluate(Compiled.Program, AtSquare).Element,
+            Evaluate(Compiled.Program, AtSum).Element);
+  for (const TCodePath Path : RunningPaths()) {
+    ExpectEvaluatesPoints(Compiled.Program, Path, SquareFirst, Y);
+    ExpectEvaluatesPoints(Compiled.Program, Path, SumFirst, Y);
+  }
+}
+
 // A program is read, never written, by an evaluation: threads evaluating one at once each get
 // what one thread alone gets.
 TEST_F(EvalTest, ThreadsEvaluateOneProgramAtOnce) {

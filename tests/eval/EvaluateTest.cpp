@@ -78,6 +78,14 @@ TEST_F(EvalTest, ComputesWhatTheWalkComputes) {
       {"X/0+Y", 1, NaN, NaN, 2},
       {"EXP(X)", 1000, 0, Inf, 1},
       {"X*X", 1e200, 0, Inf, 2},
+      // A square plus a constant is one step, which still tells the square from the sum.
+      {"X*X+3", 1e200, 0, Inf, 2},
+      {"X*X+"
+       "SQR(SQR(SQR(SQR(9999999999))))*SQR(SQR(SQR(9999999999)))*"
+       "SQR(SQR(9999999999))*SQR(9999999999)*170000000",
+       1e154, 0, Inf, 4},
+      {"1/(SQR(X)+1)", NaN, 0, NaN, 8},
+      {"2-(3+X*X)", 2, 0, -5, 0},
       {"FRAC(X)", Inf, 0, NaN, 6}, // X itself is the first
       {"X MOD 0", 1, 0, NaN, 3},
   };

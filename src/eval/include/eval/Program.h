@@ -63,14 +63,15 @@ enum TOpCode : uint8_t {
   opVarDivConst,
   opVarConstSub,
   opVarConstDiv,
-  opCall,   ///< Pops Count arguments (the top is the last) and pushes Calls[Slot] of them.
-  opReturn, ///< The last step: the top is the program's value.
+  opVarSqrAddConst, ///< Pushes variable Slot squared plus Constant; Count: the square's item.
+  opCall,           ///< Pops Count arguments (the top is the last) and pushes Calls[Slot] of them.
+  opReturn,         ///< The last step: the top is the program's value.
 };
 
 /// Whether a step of \p Code pushes variable Slot before its operation (opVarNeg to
-/// opVarConstDiv).
+/// opVarSqrAddConst).
 [[nodiscard]] constexpr bool PushesVariable(TOpCode Code) {
-  return Code >= opVarNeg && Code <= opVarConstDiv;
+  return Code >= opVarNeg && Code <= opVarSqrAddConst;
 }
 
 /// Whether a step of \p Code reads variable Slot.
@@ -86,7 +87,7 @@ struct TInstruction {
   /// opXxxVar, opVarXxx: the variable's own item, checked before the operation. opConst: the first
   /// item that gave a non-finite value while the constant was folded, 0 when none did.
   uint8_t Operand = 0;
-  uint8_t Count = 0;   ///< opCall: the arguments taken.
+  uint8_t Count = 0;   ///< opCall: the arguments taken. opVarSqrAddConst: the square's item.
   int32_t Slot = 0;    ///< The variable slot, or the index into Calls.
   double Constant = 0; ///< opConst and the steps with a constant operand.
 };
