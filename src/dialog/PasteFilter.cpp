@@ -53,18 +53,12 @@ static QString ChangesNotice(const std::vector<TUnicodeChange> &Changes,
              : Texts.translate("TPasteFilter", "При вставке изменено: %1").arg(Parts.join(u", "));
 }
 
-// A refusal of the conversion, which gives it in the dialog's source language: translated when
-// it is one of those known here, else as the conversion says it.
-static QString ConversionRefusal(const std::string &Refusal, const TDialogTranslator &Texts) {
-  static constexpr std::array Known = {
-      QT_TRANSLATE_NOOP("TPasteFilter", "Знаки «|» не составляют пар: текст не вставлен"),
-      QT_TRANSLATE_NOOP("TPasteFilter", "Текст слишком длинный для формулы: он не вставлен"),
-  };
-  for (const char *Source : Known)
-    if (Refusal == Source)
-      return Texts.translate("TPasteFilter", Source);
-  return QString::fromStdString(Refusal);
-}
+// The refusals the conversion gives in the dialog's source language, listed for the translation
+// tools; the translator gives any text it has no translation of as it comes.
+[[maybe_unused]] static constexpr std::array ConversionRefusals = {
+    QT_TRANSLATE_NOOP("TPasteFilter", "Знаки «|» не составляют пар: текст не вставлен"),
+    QT_TRANSLATE_NOOP("TPasteFilter", "Текст слишком длинный для формулы: он не вставлен"),
+};
 
 TPastedText CleanPastedText(QString Text, const TDialogTranslator &Texts) {
   while (!Text.isEmpty() && IsLineBreak(Text.back()))
@@ -77,7 +71,7 @@ TPastedText CleanPastedText(QString Text, const TDialogTranslator &Texts) {
   TPastedText Pasted;
   Pasted.Refused = Converted.Refused();
   if (Pasted.Refused) {
-    Pasted.Notice = ConversionRefusal(Converted.Refusal, Texts);
+    Pasted.Notice = Texts.translate("TPasteFilter", Converted.Refusal.c_str());
     return Pasted;
   }
   Pasted.Text = FromCodePage(Converted.Text);
