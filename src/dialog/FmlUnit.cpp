@@ -299,9 +299,7 @@ void TFmlForm::FormulaEditChange() {
   DescribeFormula(*FUi, Drawn().Root(), State, FLanguage, *FTexts);
 }
 
-const TFormulaLayout &TFmlForm::Drawn() const {
-  return FPreview.Root().Count != 0 ? FPreview : FLayout;
-}
+const TFormulaLayout &TFmlForm::Drawn() const { return FLink->Drawn(); }
 
 // Steps 10 and 11 for the tree drawn now: the box as large as it and its frame, at least 40
 // by 40.

@@ -60,6 +60,8 @@ public:
   /// The edit's paint event \p Event, from the form's routing of the edit's events: the edit
   /// draws itself, then the marks go over it. True: the event is done.
   bool EditPaint(QEvent *Event);
+  /// The layout whose tree the paint box draws now: the preview's while it has one.
+  [[nodiscard]] const TFormulaLayout &Drawn() const;
 
 protected:
   bool eventFilter(QObject *Watched, QEvent *Event) override;
@@ -72,7 +74,6 @@ private:
     std::optional<TTypedRange> Partner;
   };
 
-  [[nodiscard]] const TFormulaLayout &Drawn() const;
   [[nodiscard]] TCaretTarget CaretTarget() const;
   [[nodiscard]] const TElement *OffendingElement() const;
   [[nodiscard]] const TElement *ElementOf(const TFormulaFault &Fault) const;

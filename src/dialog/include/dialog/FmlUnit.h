@@ -128,7 +128,7 @@ private:
   [[nodiscard]] QString StatusHint() const;
   /// Lets typing lengthen the text up to the capacity, or to the length it has, if more.
   void FitEditLimit();
-  /// The layout drawn: FPreview while it holds a tree, else FLayout.
+  /// The layout drawn, as the link picks it (TFormulaLink::Drawn).
   [[nodiscard]] const TFormulaLayout &Drawn() const;
   /// The paint box sized to \p Layout's tree (at least 40 by 40) and repainted.
   void FitPaintBox(const TFormulaLayout &Layout);
