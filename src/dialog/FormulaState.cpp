@@ -143,12 +143,12 @@ static void PlaceFaults(TFormulaState &State, const std::vector<TFault> &Faults,
                         const TDialogTranslator &Texts) {
   for (const TFault &Fault : Faults)
     State.Placed.push_back(PlacedFault(State, Fault, Texts));
-  // A text the compiler refuses was translated without a fault: its own is the only one.
+  // A text the compiler refuses was translated without a fault: its own, the status line's, is
+  // the only one, underlined on the whole token of the item it names.
   if (const std::optional<TCompileError> &Error = State.CompileError; Error && Error->Pos != 0) {
     const TTextSpan Span = CompileSpanOf(State, *Error);
-    TFormulaFault &Placed = State.Placed.emplace_back(
-        PlacedFault(State, TFault{stOk, Span.Last, Span, TFaultHelp{}}, Texts));
-    Placed.Message = FromCodePage(Error->Message);
+    TFormulaFault &Placed = State.Placed.emplace_back(State.Faults.front());
+    Placed.Marked = State.TypedRangeOf(Span.First, Span.Last);
   }
   if (!State.TooLong)
     return;
