@@ -5,6 +5,7 @@
 #define ZELMORA_IMPORT_IMPORTTREE_H
 
 #include "import/Import.h"
+#include "language/CodePoint.h"
 
 #include <cstdint>
 #include <span>
@@ -111,10 +112,6 @@ private:
 /// (U+2061, the function application, and blanks). Otherwise false, with the refusal recorded
 /// in \p Tree (a relation, an integral, a sum, ...; irUnknown for the rest).
 bool AppendSymbol(char32_t Code, TImportTree &Tree, std::vector<TItem> &Items);
-
-/// The code point of the UTF-8 sequence at \p At, which moves past it; U+FFFD for bytes that
-/// are no UTF-8 (one byte at a time).
-char32_t NextCodePoint(std::string_view Text, size_t &At);
 
 /// "U+222B" for a code point above 127, the character itself otherwise.
 [[nodiscard]] std::string PrintableCode(char32_t Code);

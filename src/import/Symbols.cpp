@@ -3,24 +3,6 @@
 
 namespace zelmora {
 
-char32_t NextCodePoint(std::string_view Text, size_t &At) {
-  const auto Lead = static_cast<uint8_t>(Text[At++]);
-  if (Lead < 0x80)
-    return Lead;
-  const int Length = Lead >= 0xF0 ? 4 : Lead >= 0xE0 ? 3 : Lead >= 0xC0 ? 2 : 0;
-  if (Length == 0 || Lead >= 0xF8 || At + Length - 1 > Text.size())
-    return 0xFFFD;
-  char32_t Code = Lead & (0x7F >> Length);
-  for (int I = 1; I < Length; ++I) {
-    const auto Byte = static_cast<uint8_t>(Text[At + I - 1]);
-    if ((Byte & 0xC0) != 0x80)
-      return 0xFFFD;
-    Code = (Code << 6) | (Byte & 0x3F);
-  }
-  At += Length - 1;
-  return Code;
-}
-
 std::string PrintableCode(char32_t Code) {
   if (Code >= 0x20 && Code < 0x7F)
     return std::string(1, static_cast<char>(Code));

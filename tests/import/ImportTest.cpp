@@ -137,6 +137,7 @@ TEST_F(ImportTest, RefusalsNameWhatTheLanguageCannotSay) {
       {false, "\\alpha", "not known in a formula (\\alpha)"},
       {false, "x!", "not known in a formula (!)"},
       {false, "x \xE2\x89\xA0 1", "a relation (U+2260)"},
+      {false, "x \xC0\xAB 1", "not known in a formula (U+FFFD)"}, // an overlong "+"
       {false, "\\frac{1}", "not a whole formula (a command without its argument)"},
       {false, "x+", "not a whole formula (an operator without its operand)"},
       {false, "(x", "not a whole formula (()"},
