@@ -19,9 +19,6 @@ constexpr size_t MaxNodes = 2 * MaxTextLength;
 constexpr int AtomPriority = 256;
 constexpr int SignPriority = prSign;
 
-bool IsNameStart(char C) { return std::isupper(static_cast<unsigned char>(C)) || C == '_'; }
-bool IsNamePart(char C) { return IsNameStart(C) || std::isdigit(static_cast<unsigned char>(C)); }
-
 // Parses one row of items by precedence climbing over the translator's priorities.
 class TRowParser {
 public:

@@ -1,14 +1,12 @@
 // ReadToken: one token of a normalised formula text.
 #include "language/ITParser.h"
+#include "language/ItpUtils.h"
 
 namespace zelmora {
 
 namespace {
 
-bool IsCapital(char C) { return C >= 'A' && C <= 'Z'; }
 bool IsDigit(char C) { return C >= '0' && C <= '9'; }
-bool IsNameStart(char C) { return IsCapital(C) || C == '_'; }
-bool IsNamePart(char C) { return IsNameStart(C) || IsDigit(C); }
 bool IsNumberPart(char C) { return IsDigit(C) || C == '.'; }
 
 // The characters that may directly follow a number.

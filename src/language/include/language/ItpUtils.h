@@ -1,5 +1,5 @@
-// Text helpers shared by the translator and the typesetting: Max, LowerLatin,
-// NormalizeFormula and OperatorPriority. They keep no state.
+// Text helpers shared by the translator, the typesetting and the importers: the name
+// characters, Max, LowerLatin, NormalizeFormula and OperatorPriority. They keep no state.
 #ifndef ZELMORA_LANGUAGE_ITPUTILS_H
 #define ZELMORA_LANGUAGE_ITPUTILS_H
 
@@ -17,6 +17,12 @@ inline constexpr uint8_t prAdd = 2;      ///< Binary "+" and "-".
 inline constexpr uint8_t prMultiply = 3; ///< "*", "/", "SHL", "SHR", "MOD".
 inline constexpr uint8_t prSign = 5;     ///< "+" and "-" written before their operand.
 inline constexpr uint8_t prWord = 255;   ///< Every other operator word.
+
+/// Whether the tokenizer starts a name at \p C: a capital A to Z or "_". Any thread.
+[[nodiscard]] constexpr bool IsNameStart(char C) { return (C >= 'A' && C <= 'Z') || C == '_'; }
+
+/// Whether the tokenizer goes on with a name at \p C: a name's start or a digit. Any thread.
+[[nodiscard]] constexpr bool IsNamePart(char C) { return IsNameStart(C) || (C >= '0' && C <= '9'); }
 
 /// B when B >= A, else A.
 [[nodiscard]] constexpr int32_t Max(int32_t A, int32_t B) { return B >= A ? B : A; }
