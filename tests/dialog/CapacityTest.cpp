@@ -134,11 +134,11 @@ TEST_F(CapacityTest, APasteCutToFitSaysSo) {
     QApplication::clipboard()->setText(Row.Pasted);
     QTest::keyClick(Edit(), Qt::Key_V, Qt::ControlModifier);
     ExpectFits(Row.Result);
-    auto *Notice = Form->findChild<QLabel *>(QStringLiteral("NoticeLine"));
-    ASSERT_NE(Notice, nullptr);
-    EXPECT_TRUE(Notice->isVisible());
-    EXPECT_TRUE(Notice->text().contains(QStringLiteral("длиннее")));
-    Notice->hide();
+    QLabel *Line = Notice();
+    ASSERT_NE(Line, nullptr);
+    EXPECT_TRUE(Line->isVisible());
+    EXPECT_TRUE(Line->text().contains(QStringLiteral("длиннее")));
+    Line->hide();
   }
 }
 

@@ -62,6 +62,8 @@ protected:
   QPushButton *Ok() const { return Child<QPushButton>("OkBtn"); }
   QLabel *Status() const { return Child<QLabel>("StatusLine"); }
   QWidget *PaintBox() const { return Child<QWidget>("FormulaPaintBox"); }
+  /// The notice line; null before the form's first notice.
+  QLabel *Notice() const { return Form->findChild<QLabel *>(QStringLiteral("NoticeLine")); }
 
   const TNameTablesScope Tables{"", "X"};
   std::unique_ptr<TFmlForm> Form;

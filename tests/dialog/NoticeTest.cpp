@@ -19,7 +19,6 @@ namespace {
 
 class NoticeTest : public FormFixture {
 protected:
-  QLabel *Notice() const { return Form->findChild<QLabel *>("NoticeLine"); }
   QAction *CopyItem() const {
     for (QAction *Item : Form->SystemMenu().WindowActions())
       if (Item->text() == QStringLiteral("&Копировать формулу"))

@@ -19,7 +19,7 @@ namespace {
 class PasteImportTest : public FormFixture {
 protected:
   QString NoticeText() const {
-    const auto *Line = Form->findChild<QLabel *>("NoticeLine");
+    const QLabel *Line = Notice();
     return Line != nullptr && Line->isVisible() ? Line->text() : QString();
   }
   // Puts \p Data on the clipboard and presses Ctrl+V in the edit.
