@@ -2,11 +2,10 @@
 // widget's style measures the room its text needs), no window's caption is cut in its title
 // bar, and the completion list and the context menu show their rows whole. The status line is
 // left out: its messages are the translator's, the same in every language, and it elides them.
+#include "FormFixture.h"
 #include "ModalDriver.h"
 
 #include "dialog/About.h"
-#include "dialog/FmlUnit.h"
-#include "language/NameTablesScope.h"
 #include "platform/qt/SystemMenu.h"
 
 #include <QAbstractButton>
@@ -59,7 +58,7 @@ std::vector<std::string> CutTexts(const QWidget &Window) {
   return Cut;
 }
 
-class DialogFitTest : public testing::TestWithParam<TLanguage> {
+class DialogFitTest : public FormFixture, public testing::WithParamInterface<TLanguage> {
 protected:
   void SetUp() override {
     Form = std::make_unique<TFmlForm>(nullptr, GetParam());
@@ -70,9 +69,6 @@ protected:
     QApplication::processEvents();
     ASSERT_EQ(Form->size(), Form->minimumSize());
   }
-
-  const TNameTablesScope Tables{"", "X"};
-  std::unique_ptr<TFmlForm> Form;
 };
 
 } // namespace
@@ -101,27 +97,25 @@ TEST_P(DialogFitTest, FormAboutBoxAndHelpWindowCutNoText) {
 
 TEST_P(DialogFitTest, NoticeOfAPasteCutAtTheCapacityIsShownWhole) {
   Form->SetFormula("x", 3);
-  auto *Edit = Form->findChild<QLineEdit *>(QStringLiteral("FormulaEdit"));
-  Edit->end(false);
+  Edit()->end(false);
   QApplication::clipboard()->setText(QStringLiteral("+123"));
-  QTest::keyClick(Edit, Qt::Key_V, Qt::ControlModifier);
-  const auto *Notice = Form->findChild<QLabel *>(QStringLiteral("NoticeLine"));
-  ASSERT_TRUE(Notice != nullptr && Notice->isVisible());
-  EXPECT_GT(Notice->fontMetrics().horizontalAdvance(Notice->text()), Form->width())
+  QTest::keyClick(Edit(), Qt::Key_V, Qt::ControlModifier);
+  const QLabel *Line = Notice();
+  ASSERT_TRUE(Line != nullptr && Line->isVisible());
+  EXPECT_GT(Line->fontMetrics().horizontalAdvance(Line->text()), Form->width())
       << "a notice longer than the form's line";
   EXPECT_EQ(CutTexts(*Form), std::vector<std::string>());
 }
 
 TEST_P(DialogFitTest, CompletionListAndContextMenuShowWholeRows) {
-  auto *Edit = Form->findChild<QLineEdit *>(QStringLiteral("FormulaEdit"));
-  Edit->clear();
-  QTest::keyClick(Edit, Qt::Key_Space, Qt::ControlModifier); // every name
+  Edit()->clear();
+  QTest::keyClick(Edit(), Qt::Key_Space, Qt::ControlModifier); // every name
   const auto *List = Form->findChild<QTreeWidget *>(QStringLiteral("CompletionList"));
   ASSERT_TRUE(List != nullptr && List->isVisible());
   // Each column is as wide as its widest text; the list, no wider than the form, holds both.
   EXPECT_LE(List->columnWidth(0) + List->columnWidth(1), List->viewport()->width());
 
-  QMenu *Menu = Form->SystemMenu().Popup(Edit, Form->mapToGlobal(QPoint(0, 0)));
+  QMenu *Menu = Form->SystemMenu().Popup(Edit(), Form->mapToGlobal(QPoint(0, 0)));
   ASSERT_NE(Menu, nullptr);
   EXPECT_LE(Menu->sizeHint().width(), Form->screen()->availableGeometry().width());
   Menu->close();
