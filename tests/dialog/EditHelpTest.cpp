@@ -172,7 +172,7 @@ TEST_F(EditHelpTest, MinimumSizeKeepsEveryControlInSight) {
   EXPECT_GE(Form->width(), 300);
   EXPECT_GE(Form->height(), 150);
   QWidget *Panel = Child<QWidget>("BottomPanel");
-  for (QWidget *Control : {static_cast<QWidget *>(Ok()), Child<QWidget>("CancelBtn")}) {
+  for (QWidget *Control : {static_cast<QWidget *>(Ok()), static_cast<QWidget *>(Cancel())}) {
     SCOPED_TRACE(Control->objectName().toStdString());
     EXPECT_TRUE(Panel->rect().contains(Control->geometry()));
   }

@@ -288,10 +288,9 @@ TEST_F(FmlFormTest, SystemMenuHoldsAboutAndHelp) {
 // The captions stay, with a marked letter for Alt.
 TEST_F(FmlFormTest, ButtonsHaveMnemonics) {
   EXPECT_EQ(Ok()->text(), QStringLiteral("&OK"));
-  auto *Cancel = Child<QPushButton>("CancelBtn");
-  EXPECT_EQ(Cancel->text(), QStringLiteral("О&тмена"));
+  EXPECT_EQ(Cancel()->text(), QStringLiteral("О&тмена"));
   EXPECT_EQ(Ok()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_O));
-  EXPECT_FALSE(Cancel->shortcut().isEmpty());
+  EXPECT_FALSE(Cancel()->shortcut().isEmpty());
 }
 
 TEST_F(FmlFormTest, EnterPressesOkOnlyWhileEnabled) {
@@ -307,9 +306,8 @@ TEST_F(FmlFormTest, EnterPressesOkOnlyWhileEnabled) {
 
 TEST_F(FmlFormTest, EnterOnTheFocusedCancelButtonCancels) {
   Open(QStringLiteral("x"));
-  auto *Cancel = Child<QPushButton>("CancelBtn");
-  Cancel->setFocus();
-  QTest::keyClick(Cancel, Qt::Key_Return);
+  Cancel()->setFocus();
+  QTest::keyClick(Cancel(), Qt::Key_Return);
   EXPECT_FALSE(Form->isVisible());
   EXPECT_EQ(Form->result(), QDialog::Rejected);
 }
@@ -353,7 +351,7 @@ TEST_F(FmlFormTest, FormLayoutFollowsItsResource) {
   EXPECT_EQ(Form->size(), QSize(365, 214));
   EXPECT_EQ(Edit()->geometry(), QRect(4, 3, 361, 20)) << "widened to the panel's edge";
   EXPECT_EQ(Ok()->geometry(), QRect(4, 28, 89, 24));
-  EXPECT_EQ(Child<QWidget>("CancelBtn")->geometry(), QRect(96, 28, 89, 24));
+  EXPECT_EQ(Cancel()->geometry(), QRect(96, 28, 89, 24));
   EXPECT_EQ(Status()->pos(), QPoint(192, 34));
   EXPECT_EQ(Child<QWidget>("BottomPanel")->height(), 56);
   EXPECT_EQ(Edit()->font().pixelSize(), 13);

@@ -60,6 +60,7 @@ protected:
   }
   QLineEdit *Edit() const { return Child<QLineEdit>("FormulaEdit"); }
   QPushButton *Ok() const { return Child<QPushButton>("OkBtn"); }
+  QPushButton *Cancel() const { return Child<QPushButton>("CancelBtn"); }
   QLabel *Status() const { return Child<QLabel>("StatusLine"); }
   QWidget *PaintBox() const { return Child<QWidget>("FormulaPaintBox"); }
   /// The notice line; null before the form's first notice.

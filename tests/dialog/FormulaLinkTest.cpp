@@ -157,9 +157,8 @@ TEST_F(FormulaLinkTest, F3GoesToTheFault) {
     SCOPED_TRACE(Case.Text);
     Edit()->setText(QString::fromLatin1(Case.Text));
     Edit()->setCursorPosition(1);
-    auto *Cancel = Child<QPushButton>("CancelBtn");
-    Cancel->setFocus();
-    QTest::keyClick(Cancel, Qt::Key_F3);
+    Cancel()->setFocus();
+    QTest::keyClick(Cancel(), Qt::Key_F3);
     EXPECT_EQ(Edit()->cursorPosition(), Case.Caret);
     EXPECT_EQ(Edit()->text(), QString::fromLatin1(Case.Text));
   }
@@ -182,8 +181,7 @@ TEST_F(FormulaLinkTest, F3AndShiftF3VisitEveryFaultInTurn) {
   Open(QStringLiteral("sqtr(x)+sin(x,1)+foo"));
   const QString OwnDescription = Edit()->accessibleDescription();
   Edit()->setCursorPosition(0);
-  auto *Cancel = Child<QPushButton>("CancelBtn");
-  Cancel->setFocus();
+  Cancel()->setFocus();
   for (const TStep &Step : Steps) {
     SCOPED_TRACE(testing::Message() << (Step.Back ? "Shift+F3 to " : "F3 to ") << Step.Caret);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3,
@@ -438,7 +436,7 @@ TEST_F(FormulaLinkTest, AClickHighlightsTheElementUnderThePointer) {
     SCOPED_TRACE(std::string(Case.Text) + " at " + Case.Element);
     Open(QString::fromLatin1(Case.Text));
     Edit()->setCursorPosition(1);
-    Child<QPushButton>("CancelBtn")->setFocus();
+    Cancel()->setFocus();
     const TElement &E = At(Form->Root(), Case.Element);
     QTest::mouseClick(PaintBox(), Qt::LeftButton, {}, PointOn(E, Case.Where));
     EXPECT_EQ(Edit()->cursorPosition(), Case.Caret);
