@@ -1,7 +1,7 @@
 // Tests of HelpMarkup, the help file reduced to what a help file needs.
 #include "platform/HelpMarkup.h"
+#include "FileText.h"
 
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -119,18 +119,13 @@ TEST(HelpMarkupTest, ALargeFileIsShownAsFarAsItsFirstPart) {
   EXPECT_EQ(Markup.substr(Markup.size() - 14), "</body></html>");
 }
 
-static std::string FileText(const char *Path) {
-  std::ifstream File(Path, std::ios::binary);
-  EXPECT_TRUE(File) << Path;
-  return {std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
-}
-
 // The English file is the Russian one's translation: the same topics, sections and tables.
 TEST(HelpMarkupTest, TheProgramsHelpFilesKeepTheirTopics) {
-  const std::string Russian = FileText(ZELMORA_HELP_FILE);
+  const std::string Russian = test::ReadFile(ZELMORA_HELP_FILE);
   for (const char *Path : {ZELMORA_HELP_FILE, ZELMORA_EN_HELP_FILE}) {
     SCOPED_TRACE(Path);
-    const std::string Html = FileText(Path);
+    const std::string Html = test::ReadFile(Path);
+    ASSERT_FALSE(Html.empty());
     const std::string Markup = HelpMarkup(Html);
     EXPECT_NE(Markup.find(R"(<a name="context-2">)"), std::string::npos);
     for (const char *Tag : {"<a name=", "<table", "<h2>", "<h3>", "<tr>", "<td>", "<code>"}) {
