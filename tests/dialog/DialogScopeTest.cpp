@@ -1,6 +1,8 @@
 // The dialog's name tables and SyntaxHighlight against a host's translations while it is open:
 // on the GUI thread from a timer, nested in the dialog's call, and on a worker thread. What the
 // dialog checks, enables and draws must stay its own.
+#include "ModalDriver.h"
+
 #include "dialog/FmlUnit.h"
 
 #include "language/FuncOper.h"
@@ -9,12 +11,10 @@
 #include "platform/RecordingCanvas.h"
 #include "typeset/FormulaLayout.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <atomic>
 #include <cstdio>
@@ -73,10 +73,9 @@ struct TOpenDialog {
   QWidget *Box;
 };
 
-TOpenDialog OpenDialog() {
-  auto *Form = qobject_cast<TFmlForm *>(QApplication::activeModalWidget());
-  return {Form, Form->findChild<QLineEdit *>("FormulaEdit"),
-          Form->findChild<QPushButton *>("OkBtn"), Form->findChild<QWidget *>("FormulaPaintBox")};
+TOpenDialog ControlsOf(TFmlForm &Form) {
+  return {&Form, Form.findChild<QLineEdit *>("FormulaEdit"), Form.findChild<QPushButton *>("OkBtn"),
+          Form.findChild<QWidget *>("FormulaPaintBox")};
 }
 
 QImage Picture(QWidget *Box) { return Box->grab().toImage(); }
@@ -109,9 +108,8 @@ TEST_F(DialogScopeTest, AHostsTranslationOnTheGuiThreadNeverReachesTheDialog) {
   ASSERT_EQ(Alone.Status, 0);
   std::string S = "x";
   TTranslation Accepted;
-  QTimer::singleShot(0, [&] {
-    const TOpenDialog Dialog = OpenDialog();
-    ASSERT_NE(Dialog.Form, nullptr);
+  test::WhenModalShows<TFmlForm>([&](TFmlForm &Form) {
+    const TOpenDialog Dialog = ControlsOf(Form);
     const QImage Before = Picture(Dialog.Box);
     EXPECT_EQ(HostTranslation(Config.Path), Alone);
     EXPECT_EQ(TranslationOf("x").Status, 0) << "the dialog's scope is in force again";
@@ -143,9 +141,8 @@ TEST_F(DialogScopeTest, AWorkerThreadTranslatesWhileTheDialogIsOpen) {
     }
   });
   std::string S = "x";
-  QTimer::singleShot(0, [&] {
-    const TOpenDialog Dialog = OpenDialog();
-    ASSERT_NE(Dialog.Form, nullptr);
+  test::WhenModalShows<TFmlForm>([&](TFmlForm &Form) {
+    const TOpenDialog Dialog = ControlsOf(Form);
     const struct {
       const char *Typed;
       bool Ok;
