@@ -35,13 +35,6 @@ constexpr size_t LaneMultiple = 8;
 /// variable operand and, where \p Early, one for a library call's values made early.
 constexpr size_t RowsPerBlock(size_t Depth, bool Early) { return Depth + (Early ? 2 : 1); }
 
-/// Whether a step of \p Code calls a library function once per point (SIN, COS, EXP, LN,
-/// ARCTAN, pushing a variable first or not).
-constexpr bool CallsLibrary(TOpCode Code) {
-  Code = UnfusedCode(Code);
-  return Code == opArctan || Code == opCos || Code == opExp || Code == opLn || Code == opSin;
-}
-
 /// A library function, as a step calls it.
 using TLibraryFunction = double (*)(double);
 

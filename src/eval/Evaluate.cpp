@@ -93,11 +93,7 @@ constexpr bool MayLeaveFinite(TOpCode Code) {
 }
 
 /// Whether a step of \p Code calls a library or host function.
-constexpr bool CallsOut(TOpCode Code) {
-  Code = UnfusedCode(Code);
-  return Code == opArctan || Code == opCos || Code == opExp || Code == opLn || Code == opSin ||
-         Code == opCall;
-}
+constexpr bool CallsOut(TOpCode Code) { return CallsLibrary(Code) || Code == opCall; }
 
 /// Whether a step of \p Code may give a finite value of an operand that is not: the unchecked
 /// run looks at that operand, on top before the step (the divisor, EXP's and ARCTAN's).

@@ -27,6 +27,13 @@ namespace {
   return Code;
 }
 
+/// Whether a step of \p Code calls a library function (SIN, COS, EXP, LN, ARCTAN, pushing a
+/// variable first or not).
+[[nodiscard]] constexpr bool CallsLibrary(TOpCode Code) {
+  Code = UnfusedCode(Code);
+  return Code == opArctan || Code == opCos || Code == opExp || Code == opLn || Code == opSin;
+}
+
 /// The step with the variable pushed first of \p Code, a one-operand step or one with a
 /// constant operand.
 [[nodiscard]] constexpr TOpCode FusedCode(TOpCode Code) {
