@@ -3,12 +3,11 @@
 #include "Formulas.h"
 #include "HeapCounter.h"
 #include "RunBenchmarks.h"
+#include "TestFormulaTree.h"
 
 #include "export/Latex.h"
 #include "export/MathMl.h"
 #include "export/Speech.h"
-#include "language/ITParser.h"
-#include "typeset/FormulaLayout.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,23 +17,6 @@ using namespace zelmora;
 using namespace zelmora::bench;
 
 namespace {
-
-/// The test formula's tree, laid out with the character-cell defaults: the exporters read no
-/// geometry, so any canvas gives the same walk.
-class TTestFormulaTree {
-public:
-  TTestFormulaTree() {
-    TExprParser Parser;
-    TranslateFormula(Parser, TestFormula);
-    FLayout.Build(Parser);
-    FLayout.PlaceAtMargin();
-    Parser.Done();
-  }
-  [[nodiscard]] const TElement &Root() const { return FLayout.Root(); }
-
-private:
-  TFormulaLayout FLayout{nullptr};
-};
 
 template <class TWalk> void Export(benchmark::State &State, TWalk Walk) {
   const TTestFormulaTree Tree;

@@ -1,13 +1,12 @@
 // The importers on the test formula's own LaTeX and MathML, as a paste of our Copy reads them.
 #include "Formulas.h"
 #include "HeapCounter.h"
+#include "TestFormulaTree.h"
 
 #include "export/Latex.h"
 #include "export/MathMl.h"
 #include "import/Import.h"
-#include "language/ITParser.h"
 #include "language/NameTablesScope.h"
-#include "typeset/FormulaLayout.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,13 +23,9 @@ struct TTestFormulaExports {
   std::string MathMl;
 
   TTestFormulaExports() {
-    TExprParser Parser;
-    TranslateFormula(Parser, TestFormula);
-    TFormulaLayout Layout(nullptr);
-    Layout.Build(Parser);
-    Latex = LatexOf(Layout.Root());
-    MathMl = MathMlOf(Layout.Root(), TestFormula);
-    Parser.Done();
+    const TTestFormulaTree Tree;
+    Latex = LatexOf(Tree.Root());
+    MathMl = MathMlOf(Tree.Root(), TestFormula);
   }
 };
 
