@@ -1,6 +1,8 @@
 // TJsonWriter: JSON text without a document tree.
 #include "render/JsonWriter.h"
 
+#include "language/CodePoint.h"
+
 namespace zelmora {
 
 namespace {
@@ -35,18 +37,6 @@ const char *ShortEscapeOf(unsigned char Byte) {
 
 } // namespace
 
-// The length of the UTF-8 sequence at \p At, or 0 when it is none (a stray or short one).
-static size_t Utf8Length(std::string_view Text, size_t At) {
-  const auto Lead = static_cast<unsigned char>(Text[At]);
-  const size_t Length = Lead >= 0xF0 && Lead < 0xF5 ? 4 : Lead >= 0xE0 ? 3 : Lead >= 0xC2 ? 2 : 0;
-  if (Length == 0 || Lead >= 0xF5 || At + Length > Text.size())
-    return 0;
-  for (size_t I = 1; I < Length; ++I)
-    if ((static_cast<unsigned char>(Text[At + I]) & 0xC0) != 0x80)
-      return 0;
-  return Length;
-}
-
 void TJsonWriter::Utf8String(std::string_view Text) {
   BeforeValue();
   FOut += '"';
@@ -58,12 +48,13 @@ void TJsonWriter::Utf8String(std::string_view Text) {
       else
         AppendEscape(Byte);
       ++I;
-    } else if (const size_t Length = Utf8Length(Text, I); Length > 0) {
-      FOut.append(Text.substr(I, Length));
-      I += Length;
     } else {
-      FOut += "\\ufffd";
-      ++I;
+      // A malformed sequence reads as U+FFFD of one byte; U+FFFD itself takes three.
+      const size_t Start = I;
+      if (NextCodePoint(Text, I) != 0xFFFD || I - Start > 1)
+        FOut.append(Text.substr(Start, I - Start));
+      else
+        FOut += "\\ufffd";
     }
   }
   FOut += '"';

@@ -78,3 +78,27 @@ TEST(JsonWriterTest, LargeNumbers) {
   Json.EndArray();
   EXPECT_EQ(Out, "[-9223372036854775808,9223372036854775807]");
 }
+
+// UTF-8 goes out as it is and anything else as U+FFFD a byte, so that a JSON reader takes every
+// line: stray and short sequences, overlong forms, surrogates and code points past U+10FFFF.
+TEST(JsonWriterTest, Utf8StringKeepsOnlyValidUtf8) {
+  const std::string Valid =
+      "x\xC3\xA9\xE2\x88\x9A\xED\x9F\xBF\xEF\xBF\xBD\xF0\x9D\x91\xA5\xF4\x8F\xBF\xBF";
+  const std::string Replaced = "\xEF\xBF\xBD";
+  const struct {
+    std::string Text;
+    size_t Replacements; // the U+FFFD read back, one a byte; 0: the text itself
+  } Rows[] = {
+      {Valid, 0},          {"\x80\xC3", 2},         {"\xC0\xAF", 2},         {"\xE0\x80\x80", 3},
+      {"\xED\xA0\x80", 3}, {"\xF0\x80\x80\x80", 4}, {"\xF4\x90\x80\x80", 4},
+  };
+  for (const auto &Row : Rows) {
+    std::string Out;
+    TJsonWriter(Out).Utf8String(Row.Text);
+    SCOPED_TRACE(Out);
+    std::string Expected = Row.Replacements == 0 ? Valid : "";
+    for (size_t I = 0; I < Row.Replacements; ++I)
+      Expected += Replaced;
+    EXPECT_EQ(nlohmann::json::parse(Out).get<std::string>(), Expected);
+  }
+}
