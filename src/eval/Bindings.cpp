@@ -4,6 +4,7 @@
 
 #include "Builtins.h"
 #include "language/ItpTypes.h"
+#include "language/ItpUtils.h"
 
 #include <algorithm>
 
@@ -18,9 +19,6 @@ std::string UpperLatin(std::string_view Name) {
       C = static_cast<char>(C - 'a' + 'A');
   return Upper;
 }
-
-bool IsNameStart(char C) { return (C >= 'A' && C <= 'Z') || C == '_'; }
-bool IsNamePart(char C) { return IsNameStart(C) || (C >= '0' && C <= '9'); }
 
 /// Whether a formula reads \p Upper as one name token.
 bool IsFormulaName(std::string_view Upper) {
