@@ -3,7 +3,7 @@
 // after each key the typed text is shown when its translation draws (status 0, 6 or 14), or,
 // with the completion, when it completes for drawing. Prints one JSON object: the keystrokes,
 // those shown without and with the completion, the two shares, the statuses of the keys still
-// not shown, and the microseconds a completion and its translation take per unfinished key.
+// not shown, and the microseconds the translation and the completion of an unfinished key take.
 #include "FormulaGenerator.h"
 #include "Formulas.h"
 #include "Timing.h"
@@ -56,14 +56,13 @@ int main() {
         ++NotShown[Parser.Status];
       }
     }
-  // What the dialog adds to such a key: the completion, then the translation it builds from.
+  // What the dialog adds to such a key: the completion, whose translation it builds from.
   size_t Next = 0;
   const double CompletionMicros = MicrosPerCall(static_cast<int>(Unfinished.size()), [&] {
     const std::string &Typed = Unfinished[Next++];
     TExprParser Parser;
     TranslateFormula(Parser, Typed);
-    TExprParser Completed;
-    TranslateCompletion(Completed, *CompleteText(Typed, Parser));
+    [[maybe_unused]] const std::optional<TTextCompletion> Completion = CompleteText(Typed, Parser);
   });
   std::string Statuses;
   for (const auto &[Status, Count] : NotShown)

@@ -55,8 +55,8 @@ void RequireSameResult(const TExprParser &Fresh, const TExprParser &Reused, bool
 }
 
 /// The completion of an unfinished \p Formula, whose translation \p Parser holds: only for
-/// statuses 2 and 4, translating without a fatal status, its additions in text order at most one
-/// past the text, and its trees as sound as any other's.
+/// statuses 2 and 4, translating without a fatal status as the translation it keeps, its additions
+/// in text order at most one past the text, and its trees as sound as any other's.
 void CheckCompletion(std::string_view Formula, const TExprParser &Parser, size_t EndPos) {
   const std::optional<TTextCompletion> Completion = CompleteText(Formula, Parser);
   if (!Completion)
@@ -70,6 +70,8 @@ void CheckCompletion(std::string_view Formula, const TExprParser &Parser, size_t
   TExprParser Completed;
   TranslateCompletion(Completed, *Completion);
   Require(!Completed.IsFatal(), "a completed text that does not translate");
+  // The translation it keeps, which the drawing is built from, is the completed text's own.
+  RequireSameResult(Completed, *Completion->Translation, true);
   CheckTreesOfPostfix(std::span(Completed.Postfix).subspan(1), [&](TFormulaLayout &Layout) {
     Layout.Build(*Completion);
     CheckSpans(Layout.Root(), static_cast<int32_t>(EndPos) - 1, true);

@@ -161,14 +161,12 @@ static void PlaceFaults(TFormulaState &State, const std::vector<TFault> &Faults,
 
 // The completed text's own unknown name or wrong call, at its place in the typed text.
 static void SetCompletedName(TFormulaState &State) {
-  TExprParser Completed;
-  TranslateCompletion(Completed, *State.Completion);
+  const TExprParser &Completed = *State.Completion->Translation;
   State.CompletedStatus = Completed.Status;
   const std::vector<TFault> NameFaults = NameFaultsOf(Completed);
   if (const TFault *Named = FirstFaultOf(Completed.Status, NameFaults))
     State.CompletedName = {TypedPosOf(*State.Completion, Named->Span.First),
                            TypedPosOf(*State.Completion, Named->Span.Last + 1) - 1};
-  Completed.Done();
 }
 
 std::unique_ptr<const TFormulaState> MakeFormulaState(const QString &Typed, int32_t Capacity,

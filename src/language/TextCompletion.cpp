@@ -58,16 +58,19 @@ std::optional<TTextCompletion> CompleteText(std::string_view Text, const TExprPa
   Completion.Text = NormalizeFormula(Text);
   if (Completion.Text.find(PlaceholderChar) != std::string::npos)
     return std::nullopt; // a character of the text would be read as an addition
-  TExprParser Parser;
-  const bool Completed = Complete(Completion, Translation, Parser);
-  Parser.Done();
-  if (!Completed)
+  Completion.Translation.reset(new TExprParser);
+  if (!Complete(Completion, Translation, *Completion.Translation))
     return std::nullopt;
   std::sort(Completion.Added.begin(), Completion.Added.end(),
             [](const TAddition &A, const TAddition &B) { return A.At < B.At; });
   for (TAddition &A : Completion.Added)
     A.Pos = static_cast<uint8_t>(TypedPosOf(Completion, A.At));
   return Completion;
+}
+
+void TTranslatorDone::operator()(TExprParser *Parser) const {
+  Parser->Done();
+  delete Parser;
 }
 
 void TranslateCompletion(TExprParser &Parser, const TTextCompletion &Completion) {

@@ -39,10 +39,7 @@ void TFormulaLayout::Build(std::span<const TPostfixItem> Items) {
 // The spans are made on the completed text's tokens, where every addition has its place, and
 // moved to the typed text once the added parentheses are known.
 void TFormulaLayout::Build(const TTextCompletion &Completion) {
-  TExprParser Parser;
-  TranslateCompletion(Parser, Completion);
-  Build(Parser);
-  Parser.Done();
+  Build(*Completion.Translation);
   FAddedClosings = AddedClosingsOf(*FRoot, Completion);
   SpansToTyped(*FRoot, Completion);
 }

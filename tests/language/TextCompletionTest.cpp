@@ -71,6 +71,9 @@ TEST(TextCompletionTest, AddsPlaceholdersAndClosingParentheses) {
     TExprParser Parser;
     TranslateCompletion(Parser, *Completion);
     EXPECT_EQ(Parser.Status, Row.Status);
+    // The translation kept for drawing is the completed text's, not one of an earlier step.
+    EXPECT_EQ(Completion->Translation->Status, Row.Status);
+    EXPECT_EQ(PostfixLine(*Completion->Translation), PostfixLine(Parser));
   }
 }
 

@@ -7,6 +7,7 @@
 #define ZELMORA_LANGUAGE_TEXTCOMPLETION_H
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,20 +34,30 @@ struct TAddition {
   bool operator==(const TAddition &) const = default;
 };
 
+/// Ends a translator held by pointer as its owner ends one: Done, then free. Any thread.
+struct TTranslatorDone {
+  void operator()(TExprParser *Parser) const;
+};
+
 /// A text completed for drawing.
 struct TTextCompletion {
   /// The normalised text with the additions: PlaceholderChar for each missing operand.
   std::string Text;
   /// The additions in text order.
   std::vector<TAddition> Added;
+  /// The translation of Text, placeholders read as names (TranslateCompletion): the last step's,
+  /// kept so that the drawing and the completed text's own faults are read without translating
+  /// the text again. Never nil in a completion CompleteText gave; read only.
+  std::unique_ptr<TExprParser, TTranslatorDone> Translation;
 };
 
 /// The completion of \p Text, whose translation \p Translation holds (Scan, and Translate
 /// unless Scan's status was fatal). While the status is 2, a ")" is added after the text;
 /// while it is 4, a placeholder before the token at fault (after the text when the fault is at
-/// its end); each step translated again. Nothing (nullopt) unless the status is 2 or 4, nor
-/// when a step mends nothing (the same token fails again), a limit of the translator is
-/// reached, any other fatal status comes, or the text holds PlaceholderChar itself.
+/// its end); each step translated again, and the last translation kept as Translation. Nothing
+/// (nullopt) unless the status is 2 or 4, nor when a step mends nothing (the same token fails
+/// again), a limit of the translator is reached, any other fatal status comes, or the text holds
+/// PlaceholderChar itself.
 /// Allocates; any thread, with the name tables loaded and left alone meanwhile.
 [[nodiscard]] std::optional<TTextCompletion> CompleteText(std::string_view Text,
                                                           const TExprParser &Translation);

@@ -52,9 +52,10 @@ public:
   /// 0) under it.
   void Build(std::span<const TPostfixItem> Items);
   /// Clears the root as Build does, then builds the tree of \p Completion, a text completed for
-  /// drawing (language/TextCompletion.h): each placeholder a TPlaceholderElement, the spans in
-  /// positions of the typed normalised text (a placeholder's empty at its place, {P, P - 1}),
-  /// and AddedClosings the elements whose closing parenthesis was added.
+  /// drawing (language/TextCompletion.h), from the translation it keeps: each placeholder a
+  /// TPlaceholderElement, the spans in positions of the typed normalised text (a placeholder's
+  /// empty at its place, {P, P - 1}), and AddedClosings the elements whose closing parenthesis was
+  /// added.
   void Build(const TTextCompletion &Completion);
   /// The elements of the tree whose closing parenthesis stands for one the completion added;
   /// empty after every other build. Valid until the next build.
