@@ -146,7 +146,7 @@ void TFmlForm::SetBindings(const TBindings *Bindings) {
 void TFmlForm::SetFormula(std::string_view Text, int32_t MaxLen) {
   const QString Formula = FromCodePage(Text.substr(0, MaxTextLength));
   FBarGuard->Accepted(Formula);
-  FLengthGuard->Accepted(Formula);
+  FLengthGuard->Accepted(Text.substr(0, MaxTextLength));
   FCapacity = std::clamp<int32_t>(MaxLen, 0, MaxTextLength);
   // Cut to the capacity, a caller's text would change its meaning without a word: it is shown
   // whole, and the pipeline keeps OK disabled while it does not fit.
@@ -258,7 +258,7 @@ void TFmlForm::EditTextChanged() {
     ShowException(this, Error);
   }
   FBarGuard->Accepted(FState->Typed);
-  FLengthGuard->Accepted(FState->Typed);
+  FLengthGuard->Accepted(FState->Bytes);
   FitEditLimit();
   FCompletion->Changed(Edited);
 }

@@ -2,7 +2,6 @@
 #include "LengthGuard.h"
 
 #include "language/ITParser.h"
-#include "language/ItpUtils.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/CodePage.h"
 
@@ -13,10 +12,10 @@ namespace zelmora {
 size_t TranslatedLength(const QString &Text) {
   if (static_cast<size_t>(Text.size()) > MaxTextLength)
     return static_cast<size_t>(Text.size());
-  return NormalizeFormula(ToCodePage(Text), {});
+  return TranslatedLength(std::string_view(ToCodePage(Text)));
 }
 
-void TLengthGuard::Accepted(const QString &Text) { FAllowed = TranslatedLength(Text); }
+void TLengthGuard::Accepted(std::string_view Bytes) { FAllowed = TranslatedLength(Bytes); }
 
 bool TLengthGuard::Fits(const QString &Text) const {
   return TranslatedLength(Text) <= std::max(FAllowed, MaxFormulaLength);

@@ -10,10 +10,13 @@
 #include <QString>
 #include <QValidator>
 
+#include <string_view>
+
 namespace zelmora {
 
-/// The length that \p Text has for the translator: its normalised length, or more than
-/// MaxFormulaLength for a text over MaxTextLength characters. Any thread.
+/// The length that the typed \p Text has for the translator (language's TranslatedLength of its
+/// Windows-1251 bytes): more than MaxFormulaLength for a text over MaxTextLength characters. Any
+/// thread.
 [[nodiscard]] size_t TranslatedLength(const QString &Text);
 
 /// The edit's validator: refuses with a beep an edit that makes the text too long, then asks
@@ -22,8 +25,9 @@ class TLengthGuard : public QValidator {
 public:
   TLengthGuard(QObject *Owner, const QValidator &Next) : QValidator(Owner), FNext(Next) {}
 
-  /// \p Text is the text accepted now: as long a text may stay.
-  void Accepted(const QString &Text);
+  /// \p Bytes, the text accepted now in Windows-1251 (converted already by the caller, who
+  /// translates it too): as long a text may stay.
+  void Accepted(std::string_view Bytes);
   /// Whether \p Text is no longer than the rule allows.
   [[nodiscard]] bool Fits(const QString &Text) const;
   State validate(QString &Input, int &Pos) const override;

@@ -71,7 +71,7 @@ void AddWrongCalls(const TExprParser &Parser, std::vector<TFault> &Faults) {
 // illegal symbol, what follows a number, a name too long), on that character alone.
 TFault FatalFault(const TExprParser &Parser, std::string_view Text) {
   // A text over the longest one Scan takes was not normalised: its positions all lie inside.
-  const size_t Length = Text.size() > MaxTextLength ? Text.size() : NormalizeFormula(Text, {});
+  const size_t Length = TranslatedLength(Text);
   TFault Fault{Parser.Status, Parser.FatalPos, {}, {}};
   if (Fault.Pos == 0) // status 11 at the end of the output
     Fault.Pos = static_cast<int32_t>(Length) + 1;

@@ -28,6 +28,10 @@ constexpr std::string_view StatusMessages[] = {
 
 } // namespace
 
+size_t TranslatedLength(std::string_view Text) {
+  return Text.size() > MaxTextLength ? Text.size() : NormalizeFormula(Text, {});
+}
+
 std::string_view StatusMessageOf(int32_t Code) {
   if (Code < 0 || Code >= static_cast<int32_t>(std::size(StatusMessages)))
     return StatusMessages[stUnknownError];

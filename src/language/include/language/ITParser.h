@@ -49,6 +49,10 @@ enum : int32_t {
   stWrongArgCount = 14,   ///< 'SIN(X,X)', 'SIN'.
 };
 
+/// The length \p Text has for the translator: its normalised length, or its own for a text over
+/// MaxTextLength characters, which Scan refuses before normalising it. Any thread.
+[[nodiscard]] size_t TranslatedLength(std::string_view Text);
+
 /// The message of status \p Code: empty for 0, "Unknown error" for 13 and any unknown code.
 [[nodiscard]] std::string_view StatusMessageOf(int32_t Code);
 /// False for 0, 6 and 14; true for every other code. Inline: both passes ask after every step.
