@@ -2,9 +2,9 @@
 // host functions and many points.
 #include "zelmora.h"
 
-#include <gtest/gtest.h>
+#include "TempConfig.h"
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -48,28 +48,6 @@ double Twice(const double *Args, int32_t, void *Context) {
   ++*static_cast<int *>(Context);
   return 2 * Args[0];
 }
-
-// A configuration file of this process's own: runs at once (other builds' included) share the
-// folder. Removed with the object.
-class TConfigFile {
-public:
-  explicit TConfigFile(const char *Text)
-      : FPath(testing::TempDir() + "capi-formula-" + std::to_string(getpid()) + ".cfg") {
-    FILE *File = std::fopen(FPath.c_str(), "w");
-    EXPECT_NE(File, nullptr);
-    if (File != nullptr) {
-      std::fputs(Text, File);
-      std::fclose(File);
-    }
-  }
-  TConfigFile(const TConfigFile &) = delete;
-  TConfigFile &operator=(const TConfigFile &) = delete;
-  ~TConfigFile() { std::remove(FPath.c_str()); }
-  [[nodiscard]] const char *Path() const { return FPath.c_str(); }
-
-private:
-  std::string FPath;
-};
 
 } // namespace
 
@@ -231,9 +209,9 @@ TEST(CApiTest, EvaluatesWithHostFunctionsAndReportsNonFiniteSteps) {
 }
 
 TEST(CApiTest, HostFunctionsOfTheConfigurationFile) {
-  const TConfigFile Config("[FUNCTIONS]\nTWICE 1\n[OPERATORS]\nTIMES\n");
+  const zelmora::test::TTempConfig Config("[FUNCTIONS]\nTWICE 1\n[OPERATORS]\nTIMES\n");
   zelmora_translation *T = nullptr;
-  const int Translated = zelmora_translate("twice(x) times 3", "X", Config.Path(), &T);
+  const int Translated = zelmora_translate("twice(x) times 3", "X", Config.Path().c_str(), &T);
   const TTranslationPtr KeptT(T); // a failed translation is made too, and must be freed
   ASSERT_EQ(Translated, ZELMORA_OK);
   zelmora_bindings *B = nullptr;
@@ -261,9 +239,9 @@ TEST(CApiTest, HostFunctionsOfTheConfigurationFile) {
 // Evaluating may call the interface again from a host function; a host function that throws
 // ends the evaluation with a status, whatever it throws.
 TEST(CApiTest, AHostFunctionsExceptionIsAStatusAndItMayReenter) {
-  const TConfigFile Config("[FUNCTIONS]\nHOST 1\n");
+  const zelmora::test::TTempConfig Config("[FUNCTIONS]\nHOST 1\n");
   zelmora_translation *T = nullptr;
-  ASSERT_EQ(zelmora_translate("host(x)+1", "X", Config.Path(), &T), ZELMORA_OK);
+  ASSERT_EQ(zelmora_translate("host(x)+1", "X", Config.Path().c_str(), &T), ZELMORA_OK);
   const TTranslationPtr KeptT(T);
   const TProgramPtr Inner = Compiled("x*10");
   const struct {
@@ -313,13 +291,13 @@ TEST(CApiTest, AHostFunctionsExceptionIsAStatusAndItMayReenter) {
 
 TEST(CApiTest, ImportsLatexAndMathMlOrSaysWhyNot) {
   char Text[64];
-  const TConfigFile Words("[OPERATORS]\nMOD\n");
+  const zelmora::test::TTempConfig Words("[OPERATORS]\nMOD\n");
   EXPECT_EQ(
       zelmora_import("\\frac{1}{x}+\\sin 2x", ZELMORA_FROM_LATEX, "X", nullptr, Text, sizeof Text),
       ZELMORA_OK);
   EXPECT_STREQ(Text, "1/X+SIN(2*X)");
   EXPECT_EQ(zelmora_import("<math><mi>x</mi><mo>mod</mo><mn>2</mn></math>", ZELMORA_FROM_MATHML,
-                           "X", Words.Path(), Text, sizeof Text),
+                           "X", Words.Path().c_str(), Text, sizeof Text),
             ZELMORA_OK);
   EXPECT_STREQ(Text, "X MOD 2");
   EXPECT_EQ(zelmora_import("x^{3}", ZELMORA_FROM_LATEX, nullptr, nullptr, Text, sizeof Text),

@@ -2,6 +2,7 @@
 // on the GUI thread from a timer, nested in the dialog's call, and on a worker thread. What the
 // dialog checks, enables and draws must stay its own.
 #include "ModalDriver.h"
+#include "TempConfig.h"
 
 #include "dialog/FmlUnit.h"
 
@@ -17,12 +18,9 @@
 #include <QTest>
 
 #include <atomic>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <string_view>
 #include <thread>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -30,21 +28,8 @@ using namespace zelmora;
 
 namespace {
 
-/// A host's formula.cfg that turns highlighting off and adds a function, named for the process.
-class THostConfig {
-public:
-  THostConfig()
-      : Path((std::filesystem::temp_directory_path() /
-              ("zelmora-host-" + std::to_string(getpid()) + ".cfg"))
-                 .string()) {
-    std::ofstream(Path) << "[FUNCTIONS]\nHOSTF,2\n[SETTINGS]\nSYNTAX=OFF\n";
-  }
-  THostConfig(const THostConfig &) = delete;
-  THostConfig &operator=(const THostConfig &) = delete;
-  ~THostConfig() { std::remove(Path.c_str()); }
-
-  const std::string Path;
-};
+/// A host's formula.cfg that turns highlighting off and adds a function.
+constexpr std::string_view HostConfig = "[FUNCTIONS]\nHOSTF,2\n[SETTINGS]\nSYNTAX=OFF\n";
 
 /// What a host's translation gives: the status and the drawing's canvas calls.
 struct THostResult {
@@ -103,40 +88,40 @@ private:
 // off, while the dialog is open: the dialog's X stays known, its drawing keeps its styles, OK
 // follows its rule, and the translation handed back is the dialog's.
 TEST_F(DialogScopeTest, AHostsTranslationOnTheGuiThreadNeverReachesTheDialog) {
-  const THostConfig Config;
-  const THostResult Alone = HostTranslation(Config.Path);
+  const test::TTempConfig Config(HostConfig);
+  const THostResult Alone = HostTranslation(Config.Path());
   ASSERT_EQ(Alone.Status, 0);
   std::string S = "x";
   TTranslation Accepted;
   test::WhenModalShows<TFmlForm>([&](TFmlForm &Form) {
     const TOpenDialog Dialog = ControlsOf(Form);
     const QImage Before = Picture(Dialog.Box);
-    EXPECT_EQ(HostTranslation(Config.Path), Alone);
+    EXPECT_EQ(HostTranslation(Config.Path()), Alone);
     EXPECT_EQ(TranslationOf("x").Status, 0) << "the dialog's scope is in force again";
     EXPECT_EQ(Picture(Dialog.Box), Before) << "drawn in the dialog's styles";
     Dialog.Edit->end(false);
     QTest::keyClicks(Dialog.Edit, "+1");
     EXPECT_TRUE(Dialog.Ok->isEnabled()) << "x+1 with the dialog's X";
-    EXPECT_EQ(HostTranslation(Config.Path), Alone);
+    EXPECT_EQ(HostTranslation(Config.Path()), Alone);
     PressOk(Dialog);
   });
   ASSERT_TRUE(EditFormula(S, 255, "X", Accepted));
   EXPECT_EQ(S, "x+1");
   EXPECT_EQ(Accepted.Status, 0);
-  EXPECT_EQ(HostTranslation(Config.Path), Alone) << "and after the dialog";
+  EXPECT_EQ(HostTranslation(Config.Path()), Alone) << "and after the dialog";
 }
 
 // A worker thread translates and draws, over and over, while the user types in the dialog:
 // each of its results is the one it got alone, and the dialog's are the dialog's.
 TEST_F(DialogScopeTest, AWorkerThreadTranslatesWhileTheDialogIsOpen) {
-  const THostConfig Config;
-  const THostResult Alone = HostTranslation(Config.Path);
+  const test::TTempConfig Config(HostConfig);
+  const THostResult Alone = HostTranslation(Config.Path());
   std::atomic<bool> Stop = false;
   std::atomic<int> Rounds = 0;
   std::atomic<int> Differ = 0;
   std::thread Worker([&] {
     while (!Stop) {
-      Differ += HostTranslation(Config.Path) == Alone ? 0 : 1;
+      Differ += HostTranslation(Config.Path()) == Alone ? 0 : 1;
       ++Rounds;
     }
   });

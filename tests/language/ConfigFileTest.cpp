@@ -4,13 +4,11 @@
 #include "language/FuncOper.h"
 #include "language/NameTablesScope.h"
 
+#include "TempConfig.h"
+
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -30,12 +28,6 @@ std::optional<int32_t> StoredCount(const std::string &Name) {
       return Entry->ArgCount;
   }
   return std::nullopt;
-}
-
-std::string TempFile(const std::string &Name, const std::string &Content) {
-  const std::string Path = testing::TempDir() + std::to_string(getpid()) + "-" + Name;
-  std::ofstream(Path, std::ios::binary) << Content;
-  return Path;
 }
 
 constexpr int32_t BuiltInCount = 11;
@@ -126,13 +118,12 @@ TEST_F(ConfigFileTest, FilesThatAddNothing) {
 
 TEST_F(ConfigFileTest, LongLinesAndOddBytes) {
   const std::string Long(300, 'L');
-  const std::string Path = TempFile("odd.cfg", "[FUNCTIONS]\n   " + Long + "\n[OPERATORS]\nA" +
-                                                   std::string(1, '\0') + "B\nC\rD\n");
-  const TNameTablesScope Tables(Path);
+  const test::TTempConfig Config("[FUNCTIONS]\n   " + Long + "\n[OPERATORS]\nA" +
+                                 std::string(1, '\0') + "B\nC\rD\n");
+  const TNameTablesScope Tables(Config.Path());
   EXPECT_EQ(StoredCount(Long.substr(0, 255)), 0) << "the first 255 characters after the blanks";
   EXPECT_TRUE(IsOperatorWord(std::string("A\0B", 3)));
   EXPECT_TRUE(IsOperatorWord("C\rD")) << "a CR inside a line is an ordinary byte";
-  std::remove(Path.c_str());
 }
 
 TEST_F(ConfigFileTest, SyntaxSetting) {
@@ -166,17 +157,16 @@ TEST_F(ConfigFileTest, SyntaxSetting) {
 }
 
 TEST_F(ConfigFileTest, LaterSyntaxLineDecidesAndTheValueOutlivesTheTables) {
-  const std::string Path = TempFile("twice.cfg", "[SETTINGS]\nsyntax = off\nsyntax = on\n");
+  const test::TTempConfig Config("[SETTINGS]\nsyntax = off\nsyntax = on\n");
   const bool Saved = NamesInForce().SyntaxHighlight;
   NamesInForce().SyntaxHighlight = false;
-  LoadNameTables(Path);
+  LoadNameTables(Config.Path());
   FreeNameTables();
   EXPECT_TRUE(NamesInForce().SyntaxHighlight);
   LoadNameTables(""); // no file: the value stays
   FreeNameTables();
   EXPECT_TRUE(NamesInForce().SyntaxHighlight);
   NamesInForce().SyntaxHighlight = Saved;
-  std::remove(Path.c_str());
 }
 
 // A file of more than MaxConfigFileSize bytes is read up to the last line that ends within
@@ -185,29 +175,28 @@ TEST_F(ConfigFileTest, ReadsTheFirst16MiBOnly) {
   const std::string Head = "[FUNCTIONS]\nearly 1\n";
   const size_t Cut = MaxConfigFileSize - 4; // where CUTNAME begins
   const std::string Filler = ";" + std::string(Cut - Head.size() - 2, 'x') + "\n";
-  const std::string Path = TempFile("large.cfg", Head + Filler + "CUTNAME 1\nlate 1\n");
+  const test::TTempConfig Config(Head + Filler + "CUTNAME 1\nlate 1\n");
   {
-    const TNameTablesScope Tables(Path);
+    const TNameTablesScope Tables(Config.Path());
     EXPECT_TRUE(Tables.ConfigCutShort());
     EXPECT_EQ(StoredCount("EARLY"), 1);
     for (const char *Ignored : {"CUTNAME", "CUTN", "LATE"})
       EXPECT_EQ(StoredCount(Ignored), std::nullopt) << Ignored;
   }
-  std::filesystem::resize_file(Path, MaxConfigFileSize); // "CUTN" is then the whole last line
+  std::filesystem::resize_file(Config.Path(),
+                               MaxConfigFileSize); // "CUTN" is then the whole last line
   {
-    const TNameTablesScope Tables(Path);
+    const TNameTablesScope Tables(Config.Path());
     EXPECT_FALSE(Tables.ConfigCutShort());
     EXPECT_EQ(StoredCount("CUTN"), 0);
   }
-  std::remove(Path.c_str());
 }
 
 TEST_F(ConfigFileTest, OperatorWordsWinOverFunctions) {
-  const std::string Path = TempFile("word.cfg", "[OPERATORS]\nsin\n[FUNCTIONS]\nmod 2\n");
-  const TNameTablesScope Tables(Path);
+  const test::TTempConfig Config("[OPERATORS]\nsin\n[FUNCTIONS]\nmod 2\n");
+  const TNameTablesScope Tables(Config.Path());
   EXPECT_TRUE(IsOperatorWord("SIN"));
   EXPECT_TRUE(IsKnownName("MOD")) << "both tables hold it; the translator asks for words first";
-  std::remove(Path.c_str());
 }
 
 namespace {
@@ -254,7 +243,7 @@ TEST_F(ConfigFileTest, ReadingAFileAddsWhatItsLinesAdd) {
       break;
     }
   }
-  const std::string Path = TempFile("bulk.cfg", File);
+  const test::TTempConfig Config(File);
   const bool Saved = NamesInForce().SyntaxHighlight;
 
   std::string LineByLine;
@@ -282,10 +271,9 @@ TEST_F(ConfigFileTest, ReadingAFileAddsWhatItsLinesAdd) {
     LineByLine = TablesText();
   }
   NamesInForce().SyntaxHighlight = Saved;
-  const TNameTablesScope Config(Path);
+  const TNameTablesScope Read(Config.Path());
   EXPECT_EQ(TablesText(), LineByLine);
   EXPECT_GT(NamesInForce().NameTable->Count, 300);
   EXPECT_GT(NamesInForce().OperatorTable->Count, 100);
   EXPECT_EQ(StoredCount("SIN"), 1);
-  std::remove(Path.c_str());
 }

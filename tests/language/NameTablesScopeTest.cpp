@@ -4,10 +4,9 @@
 
 #include "language/FuncOper.h"
 
-#include <cstdio>
-#include <fstream>
+#include "TempConfig.h"
+
 #include <string>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -15,19 +14,10 @@ using namespace zelmora;
 
 namespace {
 
-/// A configuration file with only a SYNTAX line, named for the process.
-class TSyntaxFile {
-public:
-  explicit TSyntaxFile(bool On)
-      : Path(testing::TempDir() + std::to_string(getpid()) + (On ? "-on.cfg" : "-off.cfg")) {
-    std::ofstream(Path) << "[SETTINGS]\nSYNTAX=" << (On ? "ON" : "OFF") << "\n";
-  }
-  TSyntaxFile(const TSyntaxFile &) = delete;
-  TSyntaxFile &operator=(const TSyntaxFile &) = delete;
-  ~TSyntaxFile() { std::remove(Path.c_str()); }
-
-  const std::string Path;
-};
+/// A configuration file with only a SYNTAX line.
+test::TTempConfig SyntaxFile(bool On) {
+  return test::TTempConfig(On ? "[SETTINGS]\nSYNTAX=ON\n" : "[SETTINGS]\nSYNTAX=OFF\n");
+}
 
 /// The thread's own SyntaxHighlight, true for the test and given back afterwards.
 class NameTablesScopeTest : public testing::Test {
@@ -68,15 +58,15 @@ TEST_F(NameTablesScopeTest, AScopeIsPutInForceAgainOverALaterOne) {
 // A scope starts with the value in force; the outermost one hands what its file set back to
 // the thread, as the process kept it before; a nested one leaves the scope around it alone.
 TEST_F(NameTablesScopeTest, SyntaxHighlightStaysInItsScope) {
-  const TSyntaxFile Off(false);
-  const TSyntaxFile On(true);
+  const test::TTempConfig Off = SyntaxFile(false);
+  const test::TTempConfig On = SyntaxFile(true);
   {
-    const TNameTablesScope Outer(Off.Path);
+    const TNameTablesScope Outer(Off.Path());
     EXPECT_FALSE(NamesInForce().SyntaxHighlight);
     {
       const TNameTablesScope Inherits;
       EXPECT_FALSE(NamesInForce().SyntaxHighlight);
-      const TNameTablesScope Nested(On.Path);
+      const TNameTablesScope Nested(On.Path());
       EXPECT_TRUE(NamesInForce().SyntaxHighlight);
     }
     EXPECT_FALSE(NamesInForce().SyntaxHighlight) << "a nested file changes nothing outside";

@@ -1,6 +1,7 @@
 // Tests of zelmora-render, run as a program: batch mode, exit statuses, the worked examples'
 // postfix, the options and bad usage.
 #include "FileText.h"
+#include "TempConfig.h"
 #include "language/WorkedExamples.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 namespace {
 
 using zelmora::test::ReadFile;
+using zelmora::test::TTempConfig;
 
 const std::string Renderer = ZELMORA_BIN_DIR "/zelmora-render";
 const std::string WordsConfig = ZELMORA_FIXTURES "/render/words.cfg";
@@ -302,17 +304,12 @@ TEST(RenderTest, ConfigurationAndVariables) {
 // Of a configuration file longer than 16 MiB the renderer reads what the dialog reads, and
 // says so in one line.
 TEST(RenderTest, ConfigurationOver16MiBIsCutWithAWord) {
-  const std::string Path = testing::TempDir() + "render-large-" + std::to_string(getpid()) + ".cfg";
-  {
-    std::ofstream File(Path, std::ios::binary);
-    File << "[FUNCTIONS]\nearly 1\n;" << std::string(16 << 20, 'x') << "\nlate 1\n";
-  }
-  const TRun Result = RunRenderer({"--config", Path, "early(x)+late(x)"});
+  const TTempConfig Config("[FUNCTIONS]\nearly 1\n;" + std::string(16 << 20, 'x') + "\nlate 1\n");
+  const TRun Result = RunRenderer({"--config", Config.Path(), "early(x)+late(x)"});
   EXPECT_EQ(Result.Exit, 1);
   EXPECT_EQ(nlohmann::json::parse(Result.Out)["errorPos"], 13) << "LATE is unknown, EARLY known";
-  EXPECT_EQ(Result.Err,
-            "zelmora-render: " + Path + ": only its first 16 MiB read, the rest ignored\n");
-  std::remove(Path.c_str());
+  EXPECT_EQ(Result.Err, "zelmora-render: " + Config.Path() +
+                            ": only its first 16 MiB read, the rest ignored\n");
 }
 
 TEST(RenderTest, DefaultConfigurationLiesBesideTheProgram) {

@@ -12,18 +12,17 @@
 #include "typeset/FormulaLayout.h"
 #include "typeset/GrafRepr.h"
 
+#include "TempConfig.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <bit>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <latch>
 #include <mutex>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 using namespace zelmora;
@@ -127,27 +126,14 @@ TOutcome RunCase(const TCase &Case, const std::string &ConfigPath) {
   return Outcome;
 }
 
-/// The configuration files, one per case, in a folder named for the process.
-class TConfigFiles {
-public:
-  explicit TConfigFiles(const std::vector<TCase> &Cases)
-      : FDir(std::filesystem::temp_directory_path() /
-             ("zelmora-threads-" + std::to_string(getpid()))) {
-    std::filesystem::create_directories(FDir);
-    for (size_t I = 0; I < Cases.size(); ++I) {
-      Paths.push_back((FDir / ("formula" + std::to_string(I) + ".cfg")).string());
-      std::ofstream(Paths.back(), std::ios::binary) << Cases[I].Config;
-    }
-  }
-  TConfigFiles(const TConfigFiles &) = delete;
-  TConfigFiles &operator=(const TConfigFiles &) = delete;
-  ~TConfigFiles() { std::filesystem::remove_all(FDir); }
-
-  std::vector<std::string> Paths;
-
-private:
-  std::filesystem::path FDir;
-};
+/// The configuration files, one per case.
+std::vector<test::TTempConfig> ConfigFilesOf(const std::vector<TCase> &Cases) {
+  std::vector<test::TTempConfig> Files;
+  Files.reserve(Cases.size());
+  for (const TCase &Case : Cases)
+    Files.emplace_back(Case.Config);
+  return Files;
+}
 
 } // namespace
 
@@ -155,12 +141,12 @@ TEST(ThreadStressTest, EachThreadGetsWhatOneThreadAloneGets) {
   std::vector<TCase> Cases;
   for (int I = 0; I < ThreadCount; ++I)
     Cases.push_back(CaseOf(I));
-  const TConfigFiles Files(Cases);
+  const std::vector<test::TTempConfig> Files = ConfigFilesOf(Cases);
 
   // One thread alone first: the outcomes every thread must get again.
   std::vector<TOutcome> Expected;
   for (int I = 0; I < ThreadCount; ++I) {
-    Expected.push_back(RunCase(Cases[I], Files.Paths[I]));
+    Expected.push_back(RunCase(Cases[I], Files[I].Path()));
     SCOPED_TRACE(Cases[I].Formula);
     ASSERT_EQ(Expected[I].Status, 0);
     ASSERT_EQ(Expected[I].CompileCode, ceOk);
@@ -173,7 +159,7 @@ TEST(ThreadStressTest, EachThreadGetsWhatOneThreadAloneGets) {
   // One program, evaluated by every thread at once at values of its own.
   TProgram Shared;
   {
-    const TNameTablesScope Tables(Files.Paths[0], Cases[0].Variables);
+    const TNameTablesScope Tables(Files[0].Path(), Cases[0].Variables);
     TCompileResult Compiled =
         Compile(TranslationOf(Cases[0].Formula).Postfix, BindingsOf(Cases[0]));
     ASSERT_TRUE(Compiled.Ok());
@@ -193,7 +179,7 @@ TEST(ThreadStressTest, EachThreadGetsWhatOneThreadAloneGets) {
       Start.arrive_and_wait(); // all at once
       for (int Round = 0; Round < Rounds; ++Round) {
         const bool Same =
-            RunCase(Cases[I], Files.Paths[I]) == Expected[I] &&
+            RunCase(Cases[I], Files[I].Path()) == Expected[I] &&
             std::bit_cast<uint64_t>(Evaluate(Shared, Cases[I].Values).Value) == SharedExpected[I];
         if (!Same && Mismatches++ == 0) {
           const std::lock_guard Lock(FirstLock);
