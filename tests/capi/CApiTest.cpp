@@ -2,6 +2,7 @@
 // host functions and many points.
 #include "zelmora.h"
 
+#include "SavedVariable.h"
 #include "TempConfig.h"
 
 #include <gtest/gtest.h>
@@ -111,8 +112,11 @@ TEST(CApiTest, NullAndOutOfRangeArgumentsAreAnErrorCode) {
 
 TEST(CApiTest, NoDisplayIsAnErrorCodeNotAStop) {
   char Buffer[8] = "x";
-  for (const char *Variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-    unsetenv(Variable);
+  using zelmora::test::TSavedVariable;
+  const TSavedVariable Displays[] = {TSavedVariable("DISPLAY"), TSavedVariable("WAYLAND_DISPLAY"),
+                                     TSavedVariable("QT_QPA_PLATFORM")};
+  for (const TSavedVariable &Variable : Displays)
+    Variable.Set(nullptr);
   EXPECT_EQ(zelmora_edit_formula(Buffer, sizeof Buffer, "X", nullptr), ZELMORA_ERROR_NO_DIALOG);
   EXPECT_STREQ(Buffer, "x");
 }

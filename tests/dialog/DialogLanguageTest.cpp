@@ -1,15 +1,22 @@
 // Tests of DialogLanguage: the host's choice, then ZELMORA_LANGUAGE, then Russian.
 #include "DialogLanguage.h"
 
+#include "SavedVariable.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 using namespace zelmora;
 
-TEST(DialogLanguageTest, HostThenEnvironmentThenRussian) {
+// ZELMORA_LANGUAGE is the process's: each test gives it back as it found it.
+class DialogLanguageTest : public testing::Test {
+protected:
+  const test::TSavedVariable Language{"ZELMORA_LANGUAGE"};
+};
+
+TEST_F(DialogLanguageTest, HostThenEnvironmentThenRussian) {
   const struct {
     const char *Chosen, *Environment; ///< nil: ZELMORA_LANGUAGE unset
     TLanguage Language;
@@ -28,10 +35,7 @@ TEST(DialogLanguageTest, HostThenEnvironmentThenRussian) {
   };
   for (const auto &Row : Rows) {
     SCOPED_TRACE(std::string(Row.Chosen) + "/" + (Row.Environment ? Row.Environment : "unset"));
-    if (Row.Environment != nullptr)
-      ::setenv("ZELMORA_LANGUAGE", Row.Environment, 1);
-    else
-      ::unsetenv("ZELMORA_LANGUAGE");
+    Language.Set(Row.Environment);
     testing::internal::CaptureStderr();
     EXPECT_EQ(DialogLanguage(Row.Chosen), Row.Language);
     const std::string Said = testing::internal::GetCapturedStderr();
@@ -41,11 +45,10 @@ TEST(DialogLanguageTest, HostThenEnvironmentThenRussian) {
       return C == '\n' || (C >= ' ' && C <= '~');
     })) << Said;
   }
-  ::unsetenv("ZELMORA_LANGUAGE");
 }
 
 // Whatever length the environment gives, the line stays short.
-TEST(DialogLanguageTest, ALongUnknownCodeIsCut) {
+TEST_F(DialogLanguageTest, ALongUnknownCodeIsCut) {
   const std::string Long(100000, 'x');
   testing::internal::CaptureStderr();
   EXPECT_EQ(DialogLanguage(Long), TLanguage::Russian);

@@ -14,13 +14,27 @@
 
 using namespace zelmora;
 
-TEST(HintsTest, ShortHintIsTheTextBeforeTheFirstBar) {
+// The tooltip is the application's: each test gives back the palette it found and leaves no tip
+// on the screen, also when a check stops it halfway.
+class HintsTest : public testing::Test {
+protected:
+  void TearDown() override {
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); })) << "the tip fades out";
+    QToolTip::setPalette(FPalette);
+  }
+
+private:
+  const QPalette FPalette = QToolTip::palette();
+};
+
+TEST_F(HintsTest, ShortHintIsTheTextBeforeTheFirstBar) {
   EXPECT_EQ(ShortHint(QStringLiteral("a|b|c")), QStringLiteral("a"));
   EXPECT_EQ(ShortHint(QStringLiteral("abc")), QStringLiteral("abc"));
   EXPECT_EQ(ShortHint(QStringLiteral("|b")), QString());
 }
 
-TEST(HintsTest, TooltipShowsTheMarkerAndEscapesTheText) {
+TEST_F(HintsTest, TooltipShowsTheMarkerAndEscapesTheText) {
   QLabel Label;
   const QString Raw = QStringLiteral("a<b&c") + QChar(HintMarker) + QStringLiteral("  d|long");
   SetHint(&Label, Raw);
@@ -34,12 +48,11 @@ TEST(HintsTest, TooltipShowsTheMarkerAndEscapesTheText) {
 }
 
 // The marker is 3:1 and more on the tooltip's background, light or dark.
-TEST(HintsTest, MarkerReadsOnLightAndDarkTooltips) {
-  const QPalette Before = QToolTip::palette();
+TEST_F(HintsTest, MarkerReadsOnLightAndDarkTooltips) {
   for (const QColor Base :
        {QColor(0xFF, 0xFF, 0xDC), QColor(0x2A, 0x2A, 0x2A), QColor(Qt::black)}) {
     SCOPED_TRACE(Base.name().toStdString());
-    QPalette Palette = Before;
+    QPalette Palette = QToolTip::palette();
     Palette.setColor(QPalette::ToolTipBase, Base);
     QToolTip::setPalette(Palette);
     QLabel Label;
@@ -51,10 +64,9 @@ TEST(HintsTest, MarkerReadsOnLightAndDarkTooltips) {
     ASSERT_TRUE(Marker.isValid());
     EXPECT_GE(ContrastRatio(ColorOf(Marker), ColorOf(Base)), 3.0);
   }
-  QToolTip::setPalette(Before);
 }
 
-TEST(HintsTest, EmptyShortHintRemovesTheTooltip) {
+TEST_F(HintsTest, EmptyShortHintRemovesTheTooltip) {
   QLabel Label;
   SetHint(&Label, QStringLiteral("x|"));
   ASSERT_FALSE(Label.toolTip().isEmpty());
@@ -65,7 +77,7 @@ TEST(HintsTest, EmptyShortHintRemovesTheTooltip) {
 
 // A formula of 255 characters on one line would run off the screen and hide the marker; the
 // test formula stays on one line.
-TEST(HintsTest, LongHintGoesOnInLinesWithinTheScreen) {
+TEST_F(HintsTest, LongHintGoesOnInLinesWithinTheScreen) {
   QLabel Label;
   Label.resize(100, 20);
   Label.show();
@@ -91,7 +103,7 @@ TEST(HintsTest, LongHintGoesOnInLinesWithinTheScreen) {
   }
 }
 
-TEST(HintsTest, LineBreaksStartLinesOfTheirOwn) {
+TEST_F(HintsTest, LineBreaksStartLinesOfTheirOwn) {
   QLabel Label;
   SetHint(&Label, QStringLiteral("sqtr") + QChar(HintMarker) + QChar(HintLineBreak) +
                       QStringLiteral("second <line>|"));
@@ -102,7 +114,7 @@ TEST(HintsTest, LineBreaksStartLinesOfTheirOwn) {
 
 // Qt updates a tooltip only when the pointer moves; a hint that changes under a showing tooltip
 // must reach it, and one that empties must take it away. Another widget's tooltip stays.
-TEST(HintsTest, ShowingTooltipFollowsTheHint) {
+TEST_F(HintsTest, ShowingTooltipFollowsTheHint) {
   QLabel Label;
   QLabel Other;
   Label.resize(100, 20);
