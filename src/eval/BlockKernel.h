@@ -112,8 +112,42 @@ private:
     }
   }
 
+  /// The steps of the other running blocks, up to their next stops, spread evenly over a
+  /// library call's points, and the calls made early beside them (TNothingBetween's protocol).
+  class TOthersBetween {
+  public:
+    TOthersBetween(TRun *const *Others, size_t Steps, size_t Points, TEarlyCalls Early)
+        : FOthers(Others), FSteps(Steps), FPoints(Points), FEarly(Early) {}
+
+    /// Step K runs once the points before K * Points / Steps + 1 are made.
+    size_t NextDue(size_t Points) const {
+      return FRan < FSteps ? FRan * FPoints / FSteps + 1 : Points;
+    }
+
+    void RunDue(size_t Point) {
+      for (; FRan < FSteps && FRan * FPoints / FSteps < Point; ++FRan) {
+        while (FOthers[FOther]->AtStop())
+          ++FOther;
+        FOthers[FOther]->RunNext();
+      }
+    }
+
+    void Alongside(size_t Point) const {
+      if (TLanes::CallsEarly && FEarly.Function != nullptr)
+        FEarly.Out[Point] = FEarly.Function(FEarly.In[Point]);
+    }
+
+  private:
+    TRun *const *FOthers;
+    const size_t FSteps;
+    const size_t FPoints;
+    const TEarlyCalls FEarly;
+    size_t FRan = 0;   ///< The steps run.
+    size_t FOther = 0; ///< The block they are taken from: each runs up to its stop in turn.
+  };
+
   /// \p Caller's library call, with the steps of the other running blocks of [Oldest, Newest)
-  /// up to their next stops spread evenly over its points.
+  /// between its points.
   void RunRound(TRun &Caller, size_t Oldest, size_t Newest) {
     TRun *Others[BlocksAtOnce];
     size_t OtherCount = 0;
@@ -123,19 +157,8 @@ private:
         Others[OtherCount++] = &Block;
         Steps += Block.StepsToStop();
       }
-    const size_t Points = Caller.Lanes();
-    size_t Ran = 0;
-    size_t Other = 0;
-    const TEarlyCalls Early = Caller.EarlyCalls();
-    Caller.RunNext([&](size_t Point) {
-      if (TLanes::CallsEarly && Early.Function != nullptr)
-        Early.Out[Point] = Early.Function(Early.In[Point]);
-      for (; Ran * Points < (Point + 1) * Steps; ++Ran) {
-        while (Others[Other]->AtStop())
-          ++Other;
-        Others[Other]->RunNext();
-      }
-    });
+    TOthersBetween Between(Others, Steps, Caller.Lanes(), Caller.EarlyCalls());
+    Caller.RunNext(Between);
   }
 };
 

@@ -67,9 +67,14 @@ struct TEarlyCalls {
   double *Out = nullptr;
 };
 
-/// What a library call step does between its points when nothing runs beside it.
+/// What a library call step does beside its points when nothing runs with it. A TBetween
+/// tells the point before which it runs its next work (NextDue, the points at most when it has
+/// none), runs the work due once the points before \p Point are made (RunDue), and does what
+/// goes with each point (Alongside).
 struct TNothingBetween {
-  void operator()(size_t) const {}
+  size_t NextDue(size_t Points) const { return Points; }
+  void RunDue(size_t) const {}
+  void Alongside(size_t) const {}
 };
 
 /// One block of points and the steps run over it, one at a time, in the program's order.
@@ -128,11 +133,10 @@ public:
   /// The calls a library call step makes: one per point computed.
   size_t Lanes() const { return FLanes; }
 
-  /// Runs the next step; a library call calls \p Between(I) after each point I.
-  template <typename TBetween = TNothingBetween> void RunNext(TBetween Between = {}) {
-    if (TLanes::CallsEarly && FStep == FEarly) { // its values are in EarlyRow
-      std::memcpy(Own(FTop), EarlyRow(), FLanes * sizeof(double));
-      FRows[FTop] = Own(FTop);
+  /// Runs the next step; a library call runs \p Between beside its points (TNothingBetween).
+  template <typename TBetween> void RunNext(TBetween &Between) {
+    if (TLanes::CallsEarly && FStep == FEarly) { // its values are in EarlyRow, taken as they are
+      FRows[FTop] = EarlyRow();
       ++FTop;
       FEarly = nullptr;
     } else {
@@ -141,14 +145,21 @@ public:
     ++FStep;
   }
 
+  void RunNext() {
+    TNothingBetween Nothing;
+    RunNext(Nothing);
+  }
+
   /// Screened, before a library call step: the next library call step on a variable after
   /// it needs nothing that the block computes, so its calls may run early, in the same loop
   /// (TEarlyCalls), so that the two functions overlap as in one loop over the points. Nil
-  /// when there is none, or a step ran early whose values are not taken yet.
+  /// when there is none, or while EarlyRow holds values that are not taken yet or that a stack
+  /// entry still reads.
   TEarlyCalls EarlyCalls() {
     if constexpr (!TLanes::CallsEarly)
       return {};
-    const TInstruction *Later = FScreened && FEarly == nullptr ? LaterCallOnVariable() : nullptr;
+    const TInstruction *Later =
+        FScreened && FEarly == nullptr && !EarlyRowInUse() ? LaterCallOnVariable() : nullptr;
     if (Later == nullptr)
       return {};
     double *Row = EarlyRow();
@@ -209,6 +220,14 @@ private:
   /// Whether \p Step calls a library function when it runs.
   bool CallsAtStep(const TInstruction *Step) const {
     return CallsLibrary(Step->Code) && (!TLanes::CallsEarly || Step != FEarly);
+  }
+
+  /// Whether some stack entry reads EarlyRow.
+  bool EarlyRowInUse() {
+    for (size_t Entry = 0; Entry < FTop; ++Entry)
+      if (FRows[Entry] == EarlyRow())
+        return true;
+    return false;
   }
 
   /// The first library call step on a variable after the next step; nil when there is none.
@@ -341,16 +360,20 @@ private:
   }
 
   /// Entry \p Entry = Function(entry Entry) at every point, one point at a time, with
-  /// Between(I) after point I; checked as Map is, screened looking at the operand where the
-  /// function Recovers.
+  /// \p Between's work between them (TNothingBetween); checked as Map is, screened looking at
+  /// the operand where the function Recovers. The calls between two pieces of Between's work
+  /// run as one tight loop.
   template <bool Checked = true, bool Recovers = false, typename TFunction, typename TBetween>
-  bool EachPoint(size_t Entry, TFunction Function, TBetween Between) {
+  bool EachPoint(size_t Entry, TFunction Function, TBetween &Between) {
     const double *In = FRows[Entry];
     double *Out = Own(Entry);
     const bool Finite = !FScreened || !Recovers || AllFinite(In);
-    for (size_t I = 0; I < FLanes; ++I) {
-      Out[I] = Function(In[I]);
-      Between(I);
+    for (size_t I = 0; I < FLanes;) {
+      for (const size_t Due = Between.NextDue(FLanes); I < Due; ++I) {
+        Out[I] = Function(In[I]);
+        Between.Alongside(I);
+      }
+      Between.RunDue(I);
     }
     FRows[Entry] = Out;
     if (FScreened)
@@ -392,7 +415,7 @@ private:
   }
 
   /// The one-operand steps on entry \p Entry; a library call runs \p Between as EachPoint.
-  template <typename TBetween> bool RunUnary(TOpCode Code, size_t Entry, TBetween Between) {
+  template <typename TBetween> bool RunUnary(TOpCode Code, size_t Entry, TBetween &Between) {
     switch (Code) {
     case opNeg:
       return Map<false>(Entry, [](TVec X) { return TLanes::Neg(X); });
@@ -442,7 +465,7 @@ private:
 
   /// Runs one step over the block; \p Top and the result count the stack's entries in use.
   template <typename TBetween>
-  size_t RunStep(const TInstruction &Step, size_t Top, TBetween Between) {
+  size_t RunStep(const TInstruction &Step, size_t Top, TBetween &Between) {
     if (const TOpCode Operation = UnfusedCode(Step.Code); Operation != Step.Code) {
       FRows[Top] = Column(Step.Slot, Own(Top));
       CheckVariable(Step.Slot, FRows[Top], Step.Operand);

@@ -11,7 +11,8 @@ namespace {
 struct TAvx2Lanes {
   using TVec = __m256d;
   static constexpr size_t Width = 4;
-  static constexpr bool CallsEarly = false;
+  /// As on AVX-512 (ManyAvx512.cpp).
+  static constexpr bool CallsEarly = true;
   static TVec Load(const double *From) { return _mm256_loadu_pd(From); }
   static void Store(double *To, TVec Value) { _mm256_storeu_pd(To, Value); }
   static TVec Splat(double Value) { return _mm256_set1_pd(Value); }

@@ -12,8 +12,8 @@ namespace {
 struct TAvx512Lanes {
   using TVec = __m512d;
   static constexpr size_t Width = 8;
-  /// Measured on the benchmark's formulas: a library call beside another in one loop pays where
-  /// the vector steps are this short, and cost more than it saved on the narrower paths.
+  /// Measured on the benchmark's formulas: two library calls in one loop pay on AVX2 and wider;
+  /// on SSE2 they did not.
   static constexpr bool CallsEarly = true;
   static constexpr __mmask8 AllPoints = 0xFF;
   static TVec Load(const double *From) { return _mm512_loadu_pd(From); }

@@ -106,7 +106,8 @@ TEST_F(EvalTest, EveryPointAsEvaluateGivesIt) {
 // A program that calls library functions runs several blocks at once, screened, and a block
 // where some value is not finite runs again checked: blocks without a fault beside one with a
 // fault, values that turn finite again (a division by ±inf, EXP(-inf), ARCTAN(inf)), calls of
-// a variable made early beside an earlier call, and a call right after a call.
+// a variable made early beside an earlier call, such values still on the stack when a later
+// call could make calls early again, and a call right after a call.
 TEST_F(EvalTest, OverlappedBlocksFlagAsEvaluate) {
   const char *Formulas[] = {
       "sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)+abs(x-2)/(x*x+3)*exp(x)",
@@ -114,6 +115,7 @@ TEST_F(EvalTest, OverlappedBlocksFlagAsEvaluate) {
       "COS(X) * EXP(-1/X) + ARCTAN(1/X)",
       "SIN(X + 1) + EXP(Y) * LN(X) - ARCTAN(Y)",
       "SIN(COS(EXP(X))) + LN(Y) / SQRT(X)",
+      "SIN(X) + EXP(X) * (COS(Y) + LN(X))",
   };
   constexpr size_t Points = 600; // ten blocks, the last one short
   const size_t AtFault[][2] = {{Points, Points}, {300, 450}, {Points - 1, 0}, {64, 63}};
