@@ -3,29 +3,24 @@
 
 #include "platform/LineReader.h"
 
+#include "TempConfig.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 using namespace zelmora;
 
 namespace {
 
+// The lines of \p Content read from a file, as a configuration file's are.
 std::vector<std::string> ReadAll(const std::string &Content, size_t MaxLength) {
-  const std::string Path =
-      (std::filesystem::temp_directory_path() / ("zelmora-lines-" + std::to_string(::getpid())))
-          .string();
-  std::ofstream(Path, std::ios::binary) << Content;
+  const test::TTempConfig File(Content);
   std::vector<std::string> Lines;
-  EXPECT_TRUE(ReadTextLines(Path, MaxLength, NoByteBound,
+  EXPECT_TRUE(ReadTextLines(File.Path(), MaxLength, NoByteBound,
                             [&](std::string_view L) { Lines.emplace_back(L); }));
-  std::filesystem::remove(Path);
   return Lines;
 }
 
