@@ -341,13 +341,23 @@ private:
     const double *Left = FRows[Entry];
     double *Out = Own(Entry);
     TVec Flags = TLanes::Zero();
-    for (size_t I = 0; I < FLanes; I += TLanes::Width) {
+    const auto Lane = [&](size_t I) {
       const TVec A = TLanes::Load(Left + I);
       const TVec B = TLanes::Load(Right + I);
       const TVec Value = Operation(A, B);
       TLanes::Store(Out + I, Value);
       if constexpr (Look != lkNothing)
         Flags = TLanes::Flag(Flags, Look == lkResult ? Value : Look == lkLeft ? A : B);
+    };
+    // A whole block of the most points, the usual case, unrolled: its end costs no branch
+    // that the processor may guess wrong, once a step.
+    if (FLanes == MaxBlock) {
+#pragma GCC unroll 16
+      for (size_t I = 0; I < MaxBlock; I += TLanes::Width)
+        Lane(I);
+    } else {
+      for (size_t I = 0; I < FLanes; I += TLanes::Width)
+        Lane(I);
     }
     FRows[Entry] = Out;
     return TLanes::AllFinite(Flags);
