@@ -283,9 +283,22 @@ private:
   /// Whether every point of \p Row, the padding too, is finite.
   bool AllFinite(const double *Row) const {
     TVec Flags = TLanes::Zero();
-    for (size_t I = 0; I < FLanes; I += TLanes::Width)
-      Flags = TLanes::Flag(Flags, TLanes::Load(Row + I));
+    ForEachVector([&](size_t I) { Flags = TLanes::Flag(Flags, TLanes::Load(Row + I)); });
     return TLanes::AllFinite(Flags);
+  }
+
+  /// \p Lane(I) at the first point I of each vector of the block. A whole block of the most
+  /// points, the usual case, is an unrolled loop: its end then costs no branch that the
+  /// processor may guess wrong, once a step.
+  template <typename TLane> [[gnu::always_inline]] void ForEachVector(TLane Lane) const {
+    if (FLanes == MaxBlock) {
+#pragma GCC unroll 16
+      for (size_t I = 0; I < MaxBlock; I += TLanes::Width)
+        Lane(I);
+    } else {
+      for (size_t I = 0; I < FLanes; I += TLanes::Width)
+        Lane(I);
+    }
   }
 
   /// Copies the last point's value into the padding: the padding then computes what a real
@@ -349,16 +362,7 @@ private:
       if constexpr (Look != lkNothing)
         Flags = TLanes::Flag(Flags, Look == lkResult ? Value : Look == lkLeft ? A : B);
     };
-    // A whole block of the most points, the usual case, unrolled: its end costs no branch
-    // that the processor may guess wrong, once a step.
-    if (FLanes == MaxBlock) {
-#pragma GCC unroll 16
-      for (size_t I = 0; I < MaxBlock; I += TLanes::Width)
-        Lane(I);
-    } else {
-      for (size_t I = 0; I < FLanes; I += TLanes::Width)
-        Lane(I);
-    }
+    ForEachVector(Lane);
     FRows[Entry] = Out;
     return TLanes::AllFinite(Flags);
   }
@@ -487,8 +491,7 @@ private:
     case opConst: {
       double *Out = Own(Top);
       const TVec C = TLanes::Splat(Step.Constant);
-      for (size_t I = 0; I < FLanes; I += TLanes::Width)
-        TLanes::Store(Out + I, C);
+      ForEachVector([&](size_t I) { TLanes::Store(Out + I, C); });
       FRows[Top] = Out;
       if (Step.Operand != 0) [[unlikely]] // folded from a step that gave ±inf or NaN
         NoteEverywhere(Step.Operand);
