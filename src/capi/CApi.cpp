@@ -6,6 +6,7 @@
 #include "import/Import.h"
 #include "language/ITParser.h"
 #include "language/NameTablesScope.h"
+#include "language/UnicodeFormula.h"
 
 #include <algorithm>
 #include <cstring>
@@ -56,6 +57,13 @@ int BindStatus(zelmora_bindings &Bindings, TBindResult Result) {
   default:
     return ZELMORA_ERROR_INTERNAL; // a code this interface does not know yet
   }
+}
+
+/// Copies what an import made, or why it made nothing, into the caller's buffer. A reason that
+/// fits is ZELMORA_ERROR_IMPORT; one cut short is ZELMORA_ERROR_BUFFER, as a cut text is.
+int CopyImported(bool Made, std::string_view TextOrReason, char *Buffer, size_t Capacity) {
+  const int Copied = CopyText(TextOrReason, Buffer, Capacity);
+  return Made || Copied != ZELMORA_OK ? Copied : ZELMORA_ERROR_IMPORT;
 }
 
 } // namespace
@@ -115,17 +123,20 @@ int zelmora_translate(const char *text, const char *names, const char *config_pa
 int zelmora_import(const char *source, int form, const char *names, const char *config_path,
                    char *buffer, size_t capacity) {
   if (source == nullptr || buffer == nullptr || capacity == 0 ||
-      (form != ZELMORA_FROM_LATEX && form != ZELMORA_FROM_MATHML))
+      (form != ZELMORA_FROM_LATEX && form != ZELMORA_FROM_MATHML && form != ZELMORA_FROM_UNICODE))
     return ZELMORA_ERROR_ARGUMENT;
   return Guarded([&] {
+    if (form == ZELMORA_FROM_UNICODE) { // symbols for symbols: no name table decides anything
+      const TUnicodeFormula Converted = ConvertUnicodeFormula(source);
+      return CopyImported(!Converted.Refused(),
+                          Converted.Refused() ? Converted.Refusal : Converted.Text, buffer,
+                          capacity);
+    }
     const TNameTablesScope Tables(std::string(OrEmpty(config_path)), OrEmpty(names));
     const TImported Imported =
         form == ZELMORA_FROM_LATEX ? ImportLatex(source) : ImportMathMl(source);
-    if (!Imported.Ok()) {
-      const int Copied = CopyText(ImportMessage(Imported), buffer, capacity);
-      return Copied == ZELMORA_OK ? ZELMORA_ERROR_IMPORT : Copied;
-    }
-    return CopyText(Imported.Text, buffer, capacity);
+    return CopyImported(Imported.Ok(), Imported.Ok() ? Imported.Text : ImportMessage(Imported),
+                        buffer, capacity);
   });
 }
 

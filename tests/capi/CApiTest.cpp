@@ -311,7 +311,7 @@ TEST(CApiTest, ImportsLatexAndMathMlOrSaysWhyNot) {
   EXPECT_EQ(zelmora_import("\\sqrt{x}", ZELMORA_FROM_LATEX, nullptr, nullptr, Text, 4),
             ZELMORA_ERROR_BUFFER);
   EXPECT_STREQ(Text, "SQR");
-  for (const int Form : {0, 3})
+  for (const int Form : {0, 4, -1})
     EXPECT_EQ(zelmora_import("x", Form, nullptr, nullptr, Text, sizeof Text),
               ZELMORA_ERROR_ARGUMENT);
   EXPECT_EQ(zelmora_import(nullptr, ZELMORA_FROM_LATEX, nullptr, nullptr, Text, sizeof Text),
@@ -320,4 +320,56 @@ TEST(CApiTest, ImportsLatexAndMathMlOrSaysWhyNot) {
             ZELMORA_ERROR_ARGUMENT);
   EXPECT_EQ(zelmora_import("x", ZELMORA_FROM_LATEX, nullptr, nullptr, Text, 0),
             ZELMORA_ERROR_ARGUMENT);
+}
+
+// A formula in mathematical symbols comes out as formula text in Windows-1251; a refusal is
+// the converter's own Russian reason in UTF-8; a small buffer cuts either as the other forms do.
+TEST(CApiTest, ImportsAFormulaInMathematicalSymbols) {
+  struct TCase {
+    const char *Source;
+    size_t Capacity;
+    int Status;
+    std::string Text;
+  };
+  const std::string UnpairedBars = "Знаки «|» не составляют пар: текст не вставлен";
+  const std::string TooLong = "Текст слишком длинный для формулы: он не вставлен";
+  const std::string Longest(4096, '1');
+  const std::string OverLongest = Longest + "1";
+  const TCase Cases[] = {
+      {"x − 1", 64, ZELMORA_OK, "x - 1"},
+      {"2×x", 64, ZELMORA_OK, "2*x"},
+      {"√x+1", 64, ZELMORA_OK, "SQRT(x)+1"},
+      {"x²", 64, ZELMORA_OK, "SQR(x)"},
+      {"|x−1|", 64, ZELMORA_OK, "ABS(x-1)"},
+      {"\u0441os(\u0445)", 64, ZELMORA_OK, "cos(x)"}, // Cyrillic es and ha
+      {"x\u200B+\u00AD1", 64, ZELMORA_OK, "x+1"},     // invisible: dropped, no error
+      {"√x+1", 5, ZELMORA_ERROR_BUFFER, "SQRT"},
+      {"|x", 256, ZELMORA_ERROR_IMPORT, UnpairedBars},
+      {"|x", 7, ZELMORA_ERROR_BUFFER, UnpairedBars.substr(0, 6)},
+      {Longest.c_str(), Longest.size() + 1, ZELMORA_OK, Longest},
+      {OverLongest.c_str(), 256, ZELMORA_ERROR_IMPORT, TooLong},
+  };
+  for (const TCase &Case : Cases) {
+    SCOPED_TRACE(std::string(Case.Source).substr(0, 16));
+    std::vector<char> Buffer(Case.Capacity, 'X');
+    EXPECT_EQ(zelmora_import(Case.Source, ZELMORA_FROM_UNICODE, nullptr, nullptr, Buffer.data(),
+                             Buffer.size()),
+              Case.Status);
+    EXPECT_EQ(Buffer.data(), Case.Text);
+  }
+}
+
+// A character the conversion cannot place is no error: "?" in the text, which the translator
+// refuses at its place, so the host learns of it there.
+TEST(CApiTest, UnicodeImportLeavesAnUnplacedCharacterToTheTranslator) {
+  char Text[64];
+  ASSERT_EQ(zelmora_import("x+∞", ZELMORA_FROM_UNICODE, nullptr, nullptr, Text, sizeof Text),
+            ZELMORA_OK);
+  EXPECT_STREQ(Text, "x+?");
+  zelmora_translation *T = nullptr;
+  EXPECT_EQ(zelmora_translate(Text, "X", nullptr, &T), ZELMORA_ERROR_TRANSLATION);
+  const TTranslationPtr Owned(T);
+  int32_t Status = 0, Position = 0;
+  ASSERT_EQ(zelmora_translation_status(T, &Status, &Position), ZELMORA_OK);
+  EXPECT_EQ(Position, 3);
 }

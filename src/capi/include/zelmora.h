@@ -67,8 +67,9 @@ typedef enum zelmora_status {
 
 /* What zelmora_import reads. */
 enum {
-  ZELMORA_FROM_LATEX = 1, /* LaTeX math: "\\frac{1}{x}+\\sin 2x" */
-  ZELMORA_FROM_MATHML = 2 /* one MathML <math> element */
+  ZELMORA_FROM_LATEX = 1,  /* LaTeX math: "\\frac{1}{x}+\\sin 2x" */
+  ZELMORA_FROM_MATHML = 2, /* one MathML <math> element */
+  ZELMORA_FROM_UNICODE = 3 /* a formula in mathematical symbols: 2, times, root of x, minus */
 };
 
 /* Postfix item kinds, as in zelmora_item.kind. */
@@ -163,12 +164,28 @@ ZELMORA_API int zelmora_edit_formula_ex(char *buffer, size_t capacity, const cha
  * is fatal, and does not compile when it is 6 or 14). */
 ZELMORA_API int zelmora_translate(const char *text, const char *names, const char *config_path,
                                   zelmora_translation **out);
-/* Imports source, LaTeX or MathML as form says (UTF-8), into formula text: ZELMORA_OK with the
- * text in buffer, or ZELMORA_ERROR_IMPORT with the reason in English ("a power other than 2
- * (^{3})") in buffer; a text or reason that does not fit is cut, and the call gives
- * ZELMORA_ERROR_BUFFER. names and config_path are as for zelmora_translate: their operator
- * words and argument counts decide what is an operator and what a call. An unknown form is
- * ZELMORA_ERROR_ARGUMENT. The text still has to be translated; importing only makes it. */
+/* Imports source, LaTeX, MathML or a formula in mathematical symbols as form says (UTF-8),
+ * into formula text: ZELMORA_OK with the text in buffer, or ZELMORA_ERROR_IMPORT with the
+ * reason in buffer; a text or reason that does not fit is cut, and the call gives
+ * ZELMORA_ERROR_BUFFER. An unknown form is ZELMORA_ERROR_ARGUMENT. The text still has to be
+ * translated; importing only makes it.
+ *
+ * LaTeX and MathML: the reason is in English ("a power other than 2 (^{3})"). names and
+ * config_path are as for zelmora_translate: their operator words and argument counts decide
+ * what is an operator and what a call.
+ *
+ * ZELMORA_FROM_UNICODE converts a formula copied from a document, a web page or a chat (this
+ * header keeps to ASCII, so the symbols are named): the minus sign (U+2212) and the dashes to
+ * "-", the multiplication sign (U+00D7) and the dots to "*", the division sign (U+00F7) to "/",
+ * pi (U+03C0) to PI, the square root (U+221A) before x to SQRT(x), the superscript two (U+00B2)
+ * after x to SQR(x), the vulgar fractions to (1/2) and the like, "|x|" to ABS(x), the Unicode
+ * blanks to a blank, and a word of Latin letters and Cyrillic ones that look the same (the
+ * Cyrillic a, e, o, p, c, x, ...) to Latin. names and config_path are not read. The reason is
+ * in Russian and in UTF-8, not Windows-1251: the bytes zelmora-render --from unicode prints,
+ * for bars that do not pair up ("|x") and for a source longer than 4096 bytes. A
+ * character that cannot be placed is no error, as in zelmora-render: one with no byte in
+ * Windows-1251 becomes "?", which zelmora_translate then refuses at its position, and an
+ * invisible one (a zero-width space, a soft hyphen) is dropped without a word. */
 ZELMORA_API int zelmora_import(const char *source, int form, const char *names,
                                const char *config_path, char *buffer, size_t capacity);
 /* The translator's status (0 to 14) and the position of its message (0 for none). */
