@@ -323,7 +323,8 @@ TEST(CApiTest, ImportsLatexAndMathMlOrSaysWhyNot) {
 }
 
 // A formula in mathematical symbols comes out as formula text in Windows-1251; a refusal is
-// the converter's own Russian reason in UTF-8; a small buffer cuts either as the other forms do.
+// the converter's own Russian reason in UTF-8; a small buffer cuts either as the other forms do,
+// a reason only between its characters.
 TEST(CApiTest, ImportsAFormulaInMathematicalSymbols) {
   struct TCase {
     const char *Source;
@@ -346,6 +347,7 @@ TEST(CApiTest, ImportsAFormulaInMathematicalSymbols) {
       {"√x+1", 5, ZELMORA_ERROR_BUFFER, "SQRT"},
       {"|x", 256, ZELMORA_ERROR_IMPORT, UnpairedBars},
       {"|x", 7, ZELMORA_ERROR_BUFFER, UnpairedBars.substr(0, 6)},
+      {"|x", 8, ZELMORA_ERROR_BUFFER, UnpairedBars.substr(0, 6)}, // not inside a letter
       {Longest.c_str(), Longest.size() + 1, ZELMORA_OK, Longest},
       {OverLongest.c_str(), 256, ZELMORA_ERROR_IMPORT, TooLong},
   };

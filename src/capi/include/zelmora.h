@@ -166,9 +166,9 @@ ZELMORA_API int zelmora_translate(const char *text, const char *names, const cha
                                   zelmora_translation **out);
 /* Imports source, LaTeX, MathML or a formula in mathematical symbols as form says (UTF-8),
  * into formula text: ZELMORA_OK with the text in buffer, or ZELMORA_ERROR_IMPORT with the
- * reason in buffer; a text or reason that does not fit is cut, and the call gives
- * ZELMORA_ERROR_BUFFER. An unknown form is ZELMORA_ERROR_ARGUMENT. The text still has to be
- * translated; importing only makes it.
+ * reason in buffer; a text or reason that does not fit is cut (a reason between its UTF-8
+ * characters), and the call gives ZELMORA_ERROR_BUFFER. An unknown form is ZELMORA_ERROR_ARGUMENT.
+ * The text still has to be translated; importing only makes it.
  *
  * LaTeX and MathML: the reason is in English ("a power other than 2 (^{3})"). names and
  * config_path are as for zelmora_translate: their operator words and argument counts decide
