@@ -132,10 +132,7 @@ private:
       }
     }
 
-    void Alongside(size_t Point) const {
-      if (TLanes::CallsEarly && FEarly.Function != nullptr)
-        FEarly.Out[Point] = FEarly.Function(FEarly.In[Point]);
-    }
+    TEarlyCalls Early() const { return FEarly; }
 
   private:
     TRun *const *FOthers;

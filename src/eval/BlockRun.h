@@ -69,12 +69,12 @@ struct TEarlyCalls {
 
 /// What a library call step does beside its points when nothing runs with it. A TBetween
 /// tells the point before which it runs its next work (NextDue, the points at most when it has
-/// none), runs the work due once the points before \p Point are made (RunDue), and does what
-/// goes with each point (Alongside).
+/// none), runs the work due once the points before \p Point are made (RunDue), and gives the
+/// calls made early beside each point (Early).
 struct TNothingBetween {
   size_t NextDue(size_t Points) const { return Points; }
   void RunDue(size_t) const {}
-  void Alongside(size_t) const {}
+  TEarlyCalls Early() const { return {}; }
 };
 
 /// One block of points and the steps run over it, one at a time, in the program's order.
@@ -382,10 +382,17 @@ private:
     const double *In = FRows[Entry];
     double *Out = Own(Entry);
     const bool Finite = !FScreened || !Recovers || AllFinite(In);
+    const TEarlyCalls Early = Between.Early();
     for (size_t I = 0; I < FLanes;) {
-      for (const size_t Due = Between.NextDue(FLanes); I < Due; ++I) {
-        Out[I] = Function(In[I]);
-        Between.Alongside(I);
+      const size_t Due = Between.NextDue(FLanes);
+      if (TLanes::CallsEarly && Early.Function != nullptr) {
+        for (; I < Due; ++I) {
+          Out[I] = Function(In[I]);
+          Early.Out[I] = Early.Function(Early.In[I]);
+        }
+      } else {
+        for (; I < Due; ++I)
+          Out[I] = Function(In[I]);
       }
       Between.RunDue(I);
     }
