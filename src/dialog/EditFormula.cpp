@@ -58,7 +58,7 @@ bool EditFormulaWith(TFormulaString &S, int32_t MaxLen, std::string_view Names,
   return Ok;
 }
 
-static int ExecModal(TFmlForm &Form) { return Form.exec() == QDialog::Accepted ? mrOk : mrCancel; }
+int ExecModal(TFmlForm &Form) { return Form.exec() == QDialog::Accepted ? mrOk : mrCancel; }
 
 bool EditFormula(TFormulaString &S, int32_t MaxLen, std::string_view Names) {
   return EditFormulaWith(S, MaxLen, Names, ExecModal);

@@ -10,8 +10,6 @@ using namespace zelmora;
 // The formula buffer of the host: it lives as long as the program.
 static TFormulaString Formula;
 
-static int ShowDialog(TFmlForm &Form) { return Form.exec() == QDialog::Accepted ? mrOk : mrCancel; }
-
 // The program takes no arguments: Qt is handed the program's name and the platform found
 // alone, so that an option Qt would act on (or abort on, as on "-platform nosuchplatform") is
 // never read. Without a display the program says why in one line and ends as it always does.
@@ -30,6 +28,6 @@ int main(int Argc, char **Argv) {
   Formula.Assign("sqrt(sqrt(sqrt(sqrt(sqrt(x)))))/2+sin(1/x+1/(sqr(x)+1)+1)");
   TEditOptions Options;
   Options.Language = CodeOf(Language);
-  (void)EditFormulaWith(Formula, 255, "X", ShowDialog, nullptr, Options);
+  (void)EditFormulaWith(Formula, 255, "X", ExecModal, nullptr, Options);
   return 0;
 }

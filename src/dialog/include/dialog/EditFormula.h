@@ -71,6 +71,10 @@ bool EditFormulaWith(TFormulaString &S, int32_t MaxLen, std::string_view Names,
 inline constexpr int mrOk = 1;
 inline constexpr int mrCancel = 2;
 
+/// The form's own modal loop (QDialog::exec): mrOk when it closes with OK, else mrCancel. The
+/// form's thread.
+[[nodiscard]] int ExecModal(TFmlForm &Form);
+
 } // namespace zelmora
 
 #endif
