@@ -47,24 +47,20 @@ void DescribeFormControls(Ui::FmlForm &Form, const TDialogTranslator &Texts) {
   SetAccessibleRole(Form.Bevel1, QAccessible::Separator);
   SetAccessibleRole(Form.Shape1, QAccessible::Separator);
   SetAccessibleRole(Form.FormulaPaintBox, QAccessible::Graphic);
-  const auto Text = [&Texts](const char *Source) {
-    return Texts.translate("FormAccessibility", Source);
-  };
-  Form.FormulaEdit->setAccessibleName(Text(QT_TRANSLATE_NOOP("FormAccessibility", "Формула")));
+  Form.FormulaEdit->setAccessibleName(Texts.translate("FormAccessibility", "Формула"));
   Form.FormulaEdit->setAccessibleDescription(
-      Text(QT_TRANSLATE_NOOP("FormAccessibility", "Текст формулы; рисунок и сообщение следуют за "
-                                                  "каждым изменением. F1 — справка")));
-  Form.OkBtn->setAccessibleName(Text(QT_TRANSLATE_NOOP("FormAccessibility", "OK")));
-  Form.OkBtn->setAccessibleDescription(Text(QT_TRANSLATE_NOOP(
-      "FormAccessibility", "Принять формулу; доступна, пока в формуле нет ошибок")));
-  Form.CancelBtn->setAccessibleName(Text(QT_TRANSLATE_NOOP("FormAccessibility", "Отмена")));
+      Texts.translate("FormAccessibility", "Текст формулы; рисунок и сообщение следуют за "
+                                           "каждым изменением. F1 — справка"));
+  Form.OkBtn->setAccessibleName(Texts.translate("FormAccessibility", "OK"));
+  Form.OkBtn->setAccessibleDescription(
+      Texts.translate("FormAccessibility", "Принять формулу; доступна, пока в формуле нет ошибок"));
+  Form.CancelBtn->setAccessibleName(Texts.translate("FormAccessibility", "Отмена"));
   Form.CancelBtn->setAccessibleDescription(
-      Text(QT_TRANSLATE_NOOP("FormAccessibility", "Закрыть, не меняя формулу")));
-  Form.BottomPanel->setAccessibleName(Text(QT_TRANSLATE_NOOP("FormAccessibility", "Ввод формулы")));
-  Form.FmlScrollBox->setAccessibleName(
-      Text(QT_TRANSLATE_NOOP("FormAccessibility", "Область рисунка")));
+      Texts.translate("FormAccessibility", "Закрыть, не меняя формулу"));
+  Form.BottomPanel->setAccessibleName(Texts.translate("FormAccessibility", "Ввод формулы"));
+  Form.FmlScrollBox->setAccessibleName(Texts.translate("FormAccessibility", "Область рисунка"));
   Form.FmlScrollBox->viewport()->setAccessibleName(
-      Text(QT_TRANSLATE_NOOP("FormAccessibility", "Видимая часть рисунка")));
+      Texts.translate("FormAccessibility", "Видимая часть рисунка"));
   SetName(Form.FormulaPaintBox, EmptyPicture(Texts));
   SetDescription(Form.FormulaPaintBox, FormulaPicture(Texts));
   SetName(Form.StatusLine, NoMessage(Texts));
