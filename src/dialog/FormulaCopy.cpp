@@ -76,15 +76,12 @@ TFormulaCopy::TFormulaCopy(QWidget *Form, TSystemMenu &Menu, TQtCanvas &Canvas,
                            const TFormulaLayout &Layout,
                            std::function<void(const QString &)> Notify)
     : QObject(Form), FForm(Form), FCanvas(Canvas), FLayout(Layout), FNames(NamesInForce()),
-      FNotify(std::move(Notify)),
-      FFormulaItem(new QAction(
-          TDialogTranslator::TextsOf(Form).translate("TFormulaCopy", "&Копировать формулу"), Form)),
-      FLatexItem(new QAction(
-          TDialogTranslator::TextsOf(Form).translate("TFormulaCopy", "Копировать как &LaTeX"),
-          Form)),
-      FMathMlItem(new QAction(
-          TDialogTranslator::TextsOf(Form).translate("TFormulaCopy", "Копировать как &MathML"),
-          Form)) {
+      FNotify(std::move(Notify)), FFormulaItem(new QAction(Form)), FLatexItem(new QAction(Form)),
+      FMathMlItem(new QAction(Form)) {
+  const TDialogTranslator &Texts = TDialogTranslator::TextsOf(Form);
+  FFormulaItem->setText(Texts.translate("TFormulaCopy", "&Копировать формулу"));
+  FLatexItem->setText(Texts.translate("TFormulaCopy", "Копировать как &LaTeX"));
+  FMathMlItem->setText(Texts.translate("TFormulaCopy", "Копировать как &MathML"));
   FFormulaItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
   FFormulaItem->setShortcutContext(Qt::WindowShortcut);
   FFormulaItem->setShortcutVisibleInContextMenu(true);
