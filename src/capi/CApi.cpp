@@ -59,19 +59,18 @@ int BindStatus(zelmora_bindings &Bindings, TBindResult Result) {
   }
 }
 
-/// Copies what an import made, or why it made nothing, into the caller's buffer. A reason that
-/// fits is ZELMORA_ERROR_IMPORT; one cut short is ZELMORA_ERROR_BUFFER, as a cut text is. A
-/// reason is UTF-8, so it is cut before a character, never inside one.
+/// Copies what an import made, or why it made nothing, into the caller's buffer (not nil, with
+/// room for the terminating zero at least). A reason that fits is ZELMORA_ERROR_IMPORT; one cut
+/// short is ZELMORA_ERROR_BUFFER, as a cut text is. A reason is UTF-8, so it is cut before a
+/// character, never inside one.
 int CopyImported(bool Made, std::string_view TextOrReason, char *Buffer, size_t Capacity) {
   if (Made)
     return CopyText(TextOrReason, Buffer, Capacity);
-  size_t Fits = std::min(TextOrReason.size(), Capacity > 0 ? Capacity - 1 : 0);
+  size_t Fits = std::min(TextOrReason.size(), Capacity - 1);
   while (Fits > 0 && Fits < TextOrReason.size() &&
          (static_cast<unsigned char>(TextOrReason[Fits]) & 0xC0) == 0x80) // inside a character
     --Fits;
-  const int Copied = CopyText(TextOrReason.substr(0, Fits), Buffer, Capacity);
-  if (Copied != ZELMORA_OK)
-    return Copied;
+  CopyText(TextOrReason.substr(0, Fits), Buffer, Capacity); // fits whole
   return Fits < TextOrReason.size() ? ZELMORA_ERROR_BUFFER : ZELMORA_ERROR_IMPORT;
 }
 
