@@ -183,8 +183,8 @@ TEST_F(ConfigFileTest, ReadsTheFirst16MiBOnly) {
     for (const char *Ignored : {"CUTNAME", "CUTN", "LATE"})
       EXPECT_EQ(StoredCount(Ignored), std::nullopt) << Ignored;
   }
-  std::filesystem::resize_file(Config.Path(),
-                               MaxConfigFileSize); // "CUTN" is then the whole last line
+  // "CUTN" is then the whole last line.
+  std::filesystem::resize_file(Config.Path(), MaxConfigFileSize);
   {
     const TNameTablesScope Tables(Config.Path());
     EXPECT_FALSE(Tables.ConfigCutShort());
