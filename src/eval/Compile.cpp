@@ -5,6 +5,7 @@
 
 #include "Builtins.h"
 #include "Operations.h"
+#include "StepPairs.h"
 #include "language/ITParser.h"
 
 #include <algorithm>
@@ -98,6 +99,8 @@ public:
     Step({opReturn, 0, 0, 0, 0, 0}, 0);
     Result.Program.StackDepth = FMaxDepth;
     Result.Program.VariableCount = static_cast<int32_t>(FBindings.Variables().size());
+    if (Result.Program.Calls.empty())
+      Result.Program.Unchecked = PairedSteps(Result.Program.Code);
     return Result;
   }
 

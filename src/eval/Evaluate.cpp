@@ -1,7 +1,8 @@
 // Evaluate: each step is a small function that does its work and then calls the next step's
 // function, with the top of the stack, the stack pointer and the state in registers. The
 // calls are in tail position, so an optimising build jumps from step to step; an unoptimised
-// one nests at most one frame per step, and a program has at most MaxItems steps.
+// one nests at most one frame per step, and a program has at most MaxItems steps. The
+// unchecked run below does most steps in pairs (StepPairs.h): its cost is mostly the jumps.
 //
 // A program without host calls first runs unchecked. A value that is not finite stays so
 // through every later step but a few: a division by it (x / inf is 0), EXP of it (EXP(-inf)
@@ -13,9 +14,12 @@
 #include "eval/Evaluate.h"
 
 #include "Operations.h"
+#include "StepPairs.h"
 
 #include <array>
 #include <limits>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace zelmora {
@@ -39,46 +43,66 @@ struct TRun {
   double Flags;
 };
 
-struct TStepTable;
+/// The instructions a run steps through: the program's own when checked, its unchecked steps
+/// (TProgram::Unchecked) otherwise.
+template <bool Checked> using TStepOf = std::conditional_t<Checked, TInstruction, TUncheckedStep>;
+
+template <bool Checked> struct TStepTable;
 
 /// One step; \p Flags gathers the unchecked run's values. The variables' values and the table
 /// of steps travel in registers, so that a step reads a variable and finds the next step's
 /// function with one load each.
-using TStepFunction = TRun (*)(const TInstruction *Step, double Top, double Flags, double *Below,
-                               const double *Values, const TStepTable *Table, TRunState *State);
+template <bool Checked>
+using TStepFunction = TRun (*)(const TStepOf<Checked> *Step, double Top, double Flags,
+                               double *Below, const double *Values,
+                               const TStepTable<Checked> *Table, TRunState *State);
 
-/// The function of each operation, indexed by its code.
-struct TStepTable {
-  std::array<TStepFunction, opReturn + 1> Functions;
+/// The function of each step, indexed by its code when checked and by its Function when not.
+template <bool Checked> struct TStepTable {
+  std::array<TStepFunction<Checked>, Checked ? OpCodeCount : UncheckedFunctionCount> Functions;
 };
 
-template <TOpCode Code, bool Checked>
-TRun RunStep(const TInstruction *Step, double Top, double Flags, double *Below,
-             const double *Values, const TStepTable *Table, TRunState *State);
+template <bool Checked, TOpCode... Codes>
+TRun RunSteps(const TStepOf<Checked> *Step, double Top, double Flags, double *Below,
+              const double *Values, const TStepTable<Checked> *Table, TRunState *State);
 
-template <bool Checked, size_t... Codes>
-constexpr TStepTable StepTable(std::index_sequence<Codes...>) {
-  return {{&RunStep<static_cast<TOpCode>(Codes), Checked>...}};
+/// The function at \p Index of the unchecked table: a step alone, or a pair (StepPairs.h).
+template <size_t Index> constexpr TStepFunction<false> UncheckedAt() {
+  constexpr auto First = static_cast<TOpCode>(Index % OpCodeCount);
+  constexpr size_t Second = Index / OpCodeCount;
+  if constexpr (Second == 0 || !LeadsPair(First))
+    return &RunSteps<false, First>;
+  else
+    return &RunSteps<false, First, SecondSteps[Second - 1]>;
+}
+
+template <bool Checked, size_t... Indexes>
+constexpr TStepTable<Checked> StepTable(std::index_sequence<Indexes...>) {
+  if constexpr (Checked)
+    return {{&RunSteps<true, static_cast<TOpCode>(Indexes)>...}};
+  else
+    return {{UncheckedAt<Indexes>()...}};
 }
 
 /// The steps checked and unchecked.
 template <bool Checked>
-constexpr TStepTable StepFunctions = StepTable<Checked>(std::make_index_sequence<opReturn + 1>());
+constexpr TStepTable<Checked> StepFunctions = StepTable<Checked>(
+    std::make_index_sequence<std::tuple_size_v<decltype(TStepTable<Checked>::Functions)>>());
 
 constexpr TOpCode Arithmetic(TOpCode Code, TOpCode First) {
   return static_cast<TOpCode>(opAdd + (Code - First));
 }
 
 /// A one-operand step, or one with a constant operand, on \p Top.
-template <TOpCode Code> double OnTop(const TInstruction *Step, double Top) {
+template <TOpCode Code, typename TStep> double OnTop(const TStep &Step, double Top) {
   if constexpr (Code >= opNeg && Code <= opSqrt)
     return ApplyUnary(Code, Top);
   else if constexpr (Code == opConstSub)
-    return Step->Constant - Top;
+    return Step.Constant - Top;
   else if constexpr (Code == opConstDiv)
-    return Step->Constant / Top;
+    return Step.Constant / Top;
   else
-    return ApplyBinary(Arithmetic(Code, opAddConst), Top, Step->Constant);
+    return ApplyBinary(Arithmetic(Code, opAddConst), Top, Step.Constant);
 }
 
 /// \p Flags plus 0 for a finite \p Value, plus NaN for ±inf and NaN: NaN from then on.
@@ -102,84 +126,96 @@ constexpr bool MayRecover(TOpCode Code) {
   return Code == opDiv || Code == opConstDiv || Code == opExp || Code == opArctan;
 }
 
+/// The work of one step of \p Code, all but going on to the next.
 template <TOpCode Code, bool Checked>
-TRun RunStep(const TInstruction *Step, double Top, double Flags, double *Below,
-             const double *Values, const TStepTable *Table, TRunState *State) {
+[[gnu::always_inline]] inline void Apply(const TStepOf<Checked> &Step, double &Top, double &Flags,
+                                         double *&Below, const double *Values, TRunState *State) {
   if constexpr (Code == opReturn) {
+    return; // the run ends with the value on top
+  } else if constexpr (Code == opConst) {
+    *Below++ = Top;
+    Top = Step.Constant;
+    if (Step.Operand != 0) [[unlikely]] { // folded from a step that gave ±inf or NaN
+      if constexpr (Checked)
+        State->Check(std::numeric_limits<double>::quiet_NaN(), Step.Operand);
+      else
+        Flags = std::numeric_limits<double>::quiet_NaN();
+    }
+  } else if constexpr (Code == opVar) {
+    *Below++ = Top;
+    Top = Values[Step.Slot];
+  } else if constexpr (Code == opVarSqrAddConst) {
+    *Below++ = Top;
+    const double Variable = Values[Step.Slot];
+    const double Square = Variable * Variable;
+    if constexpr (Checked) {
+      State->Check(Variable, Step.Operand);
+      State->Check(Square, Step.Count);
+    }
+    Top = Square + Step.Constant;
+  } else if constexpr (PushesVariable(Code)) {
+    *Below++ = Top;
+    Top = Values[Step.Slot];
+    if constexpr (Checked)
+      State->Check(Top, Step.Operand);
+    else if constexpr (MayRecover(Code))
+      Flags = FlagOf(Flags, Top);
+    Top = OnTop<UnfusedCode(Code)>(Step, Top);
+  } else if constexpr ((Code >= opNeg && Code <= opSqrt) ||
+                       (Code >= opAddConst && Code <= opConstDiv)) {
+    if constexpr (!Checked && MayRecover(Code))
+      Flags = FlagOf(Flags, Top);
+    Top = OnTop<Code>(Step, Top);
+  } else if constexpr (Code >= opAdd && Code <= opDiv) {
+    if constexpr (!Checked && MayRecover(Code))
+      Flags = FlagOf(Flags, Top);
+    --Below;
+    Top = ApplyBinary(Code, *Below, Top);
+  } else if constexpr (Code >= opAddVar && Code <= opDivVar) {
+    const double Operand = Values[Step.Slot];
+    if constexpr (Checked)
+      State->Check(Operand, Step.Operand);
+    else if constexpr (Code == opDivVar)
+      Flags = FlagOf(Flags, Operand);
+    Top = ApplyBinary(Arithmetic(Code, opAddVar), Top, Operand);
+  } else {
+    static_assert(Code == opCall, "every operation has its step");
+    static_assert(Checked, "a program with host calls runs checked");
+    *Below++ = Top;
+    Below -= Step.Count;
+    const TCallTarget &Target = State->Calls[Step.Slot];
+    Top = Target.Call(Below, Step.Count, Target.Context);
+  }
+  if constexpr (Checked && Code != opConst && Code != opReturn && MayLeaveFinite(Code))
+    State->Check(Top, Step.Element);
+}
+
+/// The steps \p Codes, one after the other from \p Step, then the step after them.
+template <bool Checked, TOpCode... Codes>
+TRun RunSteps(const TStepOf<Checked> *Step, double Top, double Flags, double *Below,
+              const double *Values, const TStepTable<Checked> *Table, TRunState *State) {
+  ((Apply<Codes, Checked>(*Step, Top, Flags, Below, Values, State), ++Step), ...);
+  if constexpr (((Codes == opReturn) || ...)) {
     return {Top, Checked ? Flags : FlagOf(Flags, Top)};
   } else {
-    if constexpr (Code == opConst) {
-      *Below++ = Top;
-      Top = Step->Constant;
-      if (Step->Operand != 0) [[unlikely]] { // folded from a step that gave ±inf or NaN
-        if constexpr (Checked)
-          State->Check(std::numeric_limits<double>::quiet_NaN(), Step->Operand);
-        else
-          Flags = std::numeric_limits<double>::quiet_NaN();
-      }
-    } else if constexpr (Code == opVar) {
-      *Below++ = Top;
-      Top = Values[Step->Slot];
-    } else if constexpr (Code == opVarSqrAddConst) {
-      *Below++ = Top;
-      const double Variable = Values[Step->Slot];
-      const double Square = Variable * Variable;
-      if constexpr (Checked) {
-        State->Check(Variable, Step->Operand);
-        State->Check(Square, Step->Count);
-      }
-      Top = Square + Step->Constant;
-    } else if constexpr (PushesVariable(Code)) {
-      *Below++ = Top;
-      Top = Values[Step->Slot];
-      if constexpr (Checked)
-        State->Check(Top, Step->Operand);
-      else if constexpr (MayRecover(Code))
-        Flags = FlagOf(Flags, Top);
-      Top = OnTop<UnfusedCode(Code)>(Step, Top);
-    } else if constexpr ((Code >= opNeg && Code <= opSqrt) ||
-                         (Code >= opAddConst && Code <= opConstDiv)) {
-      if constexpr (!Checked && MayRecover(Code))
-        Flags = FlagOf(Flags, Top);
-      Top = OnTop<Code>(Step, Top);
-    } else if constexpr (Code >= opAdd && Code <= opDiv) {
-      if constexpr (!Checked && MayRecover(Code))
-        Flags = FlagOf(Flags, Top);
-      --Below;
-      Top = ApplyBinary(Code, *Below, Top);
-    } else if constexpr (Code >= opAddVar && Code <= opDivVar) {
-      const double Operand = Values[Step->Slot];
-      if constexpr (Checked)
-        State->Check(Operand, Step->Operand);
-      else if constexpr (Code == opDivVar)
-        Flags = FlagOf(Flags, Operand);
-      Top = ApplyBinary(Arithmetic(Code, opAddVar), Top, Operand);
-    } else {
-      static_assert(Code == opCall, "every operation has its step");
-      static_assert(Checked, "a program with host calls runs checked");
-      *Below++ = Top;
-      Below -= Step->Count;
-      const TCallTarget &Target = State->Calls[Step->Slot];
-      Top = Target.Call(Below, Step->Count, Target.Context);
-    }
-    if constexpr (Checked && Code != opConst && MayLeaveFinite(Code))
-      State->Check(Top, Step->Element);
-    ++Step;
-    if constexpr (CallsOut(Code)) {
+    if constexpr ((CallsOut(Codes) || ...)) {
       // Known again without keeping them across the call: the table is this mode's, and an
       // unchecked step never reads the state.
       Table = &StepFunctions<Checked>;
       if constexpr (!Checked)
         State = nullptr;
     }
-    return Table->Functions[Step->Code](Step, Top, Flags, Below, Values, Table, State);
+    if constexpr (Checked)
+      return Table->Functions[Step->Code](Step, Top, Flags, Below, Values, Table, State);
+    else
+      return Table->Functions[Step->Function](Step, Top, Flags, Below, Values, Table, State);
   }
 }
 
 /// An unchecked program never reaches a call: it has none.
 template <>
-TRun RunStep<opCall, false>(const TInstruction *, double, double, double *, const double *,
-                            const TStepTable *, TRunState *) {
+TRun RunSteps<false, opCall>(const TUncheckedStep *, double, double, double *, const double *,
+                             const TStepTable<false> *, TRunState *) {
   return {0, std::numeric_limits<double>::quiet_NaN()};
 }
 
@@ -188,7 +224,7 @@ TRun RunStep<opCall, false>(const TInstruction *, double, double, double *, cons
   double Stack[MaxEvalStack];
   TRunState State{Values, Program.Calls.data()};
   const TInstruction *First = Program.Code.data();
-  const TStepTable &Steps = StepFunctions<true>;
+  const TStepTable<true> &Steps = StepFunctions<true>;
   const double Value =
       Steps.Functions[First->Code](First, 0, 0, Stack, Values, &Steps, &State).Value;
   const uint8_t Pos = State.First != 0 ? Program.Elements[State.First].Pos : 0;
@@ -201,12 +237,12 @@ TEvalResult Evaluate(const TProgram &Program, std::span<const double> Values) {
   if (Program.Code.empty() || Program.Code.back().Code != opReturn ||
       Values.size() < static_cast<size_t>(Program.VariableCount))
     return {std::numeric_limits<double>::quiet_NaN(), true, 0, 0};
-  if (Program.Calls.empty()) {
+  if (Program.Unchecked.size() == Program.Code.size()) {
     double Stack[MaxEvalStack];
-    const TInstruction *First = Program.Code.data();
-    const TStepTable &Steps = StepFunctions<false>;
+    const TUncheckedStep *First = Program.Unchecked.data();
+    const TStepTable<false> &Steps = StepFunctions<false>;
     const TRun Run =
-        Steps.Functions[First->Code](First, 0, 0, Stack, Values.data(), &Steps, nullptr);
+        Steps.Functions[First->Function](First, 0, 0, Stack, Values.data(), &Steps, nullptr);
     if (Run.Flags == 0) [[likely]]
       return {Run.Value, false, 0, 0};
   }

@@ -45,7 +45,7 @@ namespace {
 } // namespace
 
 /// The one-operand step \p Code (opNeg to opSqrt) on \p X.
-[[nodiscard]] inline double ApplyUnary(TOpCode Code, double X) {
+[[nodiscard, gnu::always_inline]] inline double ApplyUnary(TOpCode Code, double X) {
   switch (Code) {
   case opNeg:
     return -X;
@@ -76,7 +76,8 @@ namespace {
 }
 
 /// The two-operand step \p Code (opAdd to opDiv) on \p Left and \p Right.
-[[nodiscard]] inline double ApplyBinary(TOpCode Code, double Left, double Right) {
+[[nodiscard, gnu::always_inline]] inline double ApplyBinary(TOpCode Code, double Left,
+                                                            double Right) {
   switch (Code) {
   case opAdd:
     return Left + Right;

@@ -5,6 +5,8 @@
 #include "PostfixWalk.h"
 #include "eval/Evaluate.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -155,5 +157,43 @@ TEST_F(EvalTest, DividesByAPowerOfTwoAsADivisionDoes) {
       EXPECT_TRUE(SameValue(Result.Value, Quotient)) << X << ": " << Result.Value;
       EXPECT_EQ(Result.NonFinite, !std::isfinite(X) || !std::isfinite(Quotient));
     }
+  }
+}
+
+// The first run does two steps at once wherever the second works on the first one's value:
+// each kind of pair gives what its steps give one by one, as the checked run does them, also
+// where a step gives ±inf or NaN.
+TEST_F(EvalTest, StepsDoneInPairsGiveWhatTheyGiveOneByOne) {
+  const char *Formulas[] = {
+      "-SQRT(X)",        "ABS(SIN(X))*2", "SQR(X-Y)+1",   "SQRT(SQRT(X*Y))",
+      "X/Y+EXP(Y)",      "(X+1)-(Y+2)",   "LN(X)*COS(Y)", "X/(Y*Y+1)",
+      "ARCTAN(X)-3",     "INT(X)/3",      "2-FRAC(X)",    "1/(X+Y)",
+      "SQRT(X)/2",       "X*Y",           "-X/(-Y)",      "X*Y-Y*X",
+      "ABS(X)*ABS(Y)/3", "1/X+1/(X*X+1)", "EXP(X)*LN(Y)", "SQR(SQR(X))",
+  };
+  const double Points[] = {1.5, 0, -1, 1e300, Inf, NaN};
+  for (const char *Text : Formulas) {
+    SCOPED_TRACE(Text);
+    const TCompileResult Compiled = this->Compiled(Text);
+    ASSERT_TRUE(Compiled.Ok()) << Compiled.Error.Message;
+    const TProgram &Paired = Compiled.Program;
+    ASSERT_TRUE(std::any_of(Paired.Unchecked.begin(), Paired.Unchecked.end(),
+                            [&](const TUncheckedStep &Step) {
+                              return Step.Function !=
+                                     Paired.Code[&Step - &Paired.Unchecked[0]].Code;
+                            }))
+        << "no pair";
+    TProgram OneByOne = Paired;
+    OneByOne.Unchecked.clear();
+    for (const double X : Points)
+      for (const double Y : Points) {
+        const double Values[] = {X, Y};
+        const TEvalResult Expected = Evaluate(OneByOne, Values);
+        const TEvalResult Result = Evaluate(Paired, Values);
+        EXPECT_EQ(std::bit_cast<uint64_t>(Result.Value), std::bit_cast<uint64_t>(Expected.Value))
+            << X << ", " << Y;
+        EXPECT_EQ(Result.NonFinite, Expected.NonFinite) << X << ", " << Y;
+        EXPECT_EQ(Result.Element, Expected.Element) << X << ", " << Y;
+      }
   }
 }

@@ -92,6 +92,17 @@ struct TInstruction {
   double Constant = 0; ///< opConst and the steps with a constant operand.
 };
 
+/// A step of Evaluate's first run, which only notes whether a value was not finite (a second
+/// run then finds the step at fault). It has the data of the instruction at the same index;
+/// Function tells the run what to do there: that instruction's operation, or it and the next one's
+/// as one step, which the run then passes.
+struct TUncheckedStep {
+  uint16_t Function = 0; ///< The instruction's Code when the run does it alone.
+  uint8_t Operand = 0;   ///< The instruction's Operand.
+  int32_t Slot = 0;      ///< The instruction's Slot.
+  double Constant = 0;   ///< The instruction's Constant.
+};
+
 /// A host call that a program makes.
 struct TCallTarget {
   THostFunction Call = nullptr;
@@ -110,7 +121,10 @@ inline constexpr int32_t MaxEvalStack = 64;
 /// A compiled formula. It holds the host's function pointers and contexts, not the bindings
 /// themselves: the bindings may go, the functions must stay callable.
 struct TProgram {
-  std::vector<TInstruction> Code;     ///< Ends with opReturn once compiled; empty before.
+  std::vector<TInstruction> Code; ///< Ends with opReturn once compiled; empty before.
+  /// Code as Evaluate first runs it, made by Compile for a program without host calls; a
+  /// program with none of the same length runs checked only.
+  std::vector<TUncheckedStep> Unchecked;
   std::vector<TCallTarget> Calls;     ///< Indexed by the Slot of opCall steps.
   std::vector<TElementInfo> Elements; ///< Indexed by element, [0] unused.
   int32_t VariableCount = 0;          ///< Values an evaluation needs: the bound variables.
