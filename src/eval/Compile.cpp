@@ -1,6 +1,7 @@
 // Compile: reads the postfix into a small expression tree (checking its shape and resolving
 // its names), folds the steps on constants, then writes the steps in postfix order, fusing an
-// operation with a constant or variable operand into one step.
+// operation with a constant or variable operand into one step; for a program without host
+// calls it writes them once more as Evaluate's unchecked run takes them.
 #include "eval/Compile.h"
 
 #include "Builtins.h"
@@ -95,12 +96,16 @@ public:
       Result.Program = {};
       return Result;
     }
-    Emit(FStack.back());
-    Step({opReturn, 0, 0, 0, 0, 0}, 0);
+    EmitProgram(FCode);
+    Result.Program.Code.assign(FCode.begin(), FCode.end());
     Result.Program.StackDepth = FMaxDepth;
     Result.Program.VariableCount = static_cast<int32_t>(FBindings.Variables().size());
-    if (Result.Program.Calls.empty())
-      Result.Program.Unchecked = PairedSteps(Result.Program.Code);
+    if (Result.Program.Calls.empty()) {
+      FForUnchecked = true;
+      MeasureStackNeeds();
+      EmitProgram(FUncheckedCode);
+      Result.Program.Unchecked = PairedSteps(FUncheckedCode);
+    }
     return Result;
   }
 
@@ -113,6 +118,14 @@ private:
   TFixedList<int32_t, MaxItems> FArgs;  ///< The operands of every node, each node's in a run.
   TFixedList<int32_t, MaxItems> FStack; ///< The values read and not yet taken, as node indexes.
   TFixedList<TFrame, MaxItems> FFrames;
+  using TCodeList = TFixedList<TInstruction, MaxItems + 1>; // the steps and the return
+  TCodeList FCode;          ///< The steps in the formula's order, as the program keeps them.
+  TCodeList FUncheckedCode; ///< The steps of the unchecked run, before they pair.
+  TCodeList *FTarget = nullptr;
+  /// Whether the steps are for the unchecked run, which needs no order of the checks: a sum or
+  /// a product may take its operands the other way round.
+  bool FForUnchecked = false;
+  std::array<int32_t, MaxItems> FStackNeed; // MeasureStackNeeds writes it before it is read
   int32_t FDepth = 0;
   int32_t FMaxDepth = 0;
 
@@ -133,7 +146,6 @@ private:
     const size_t Length = std::min(Postfix.size(), static_cast<size_t>(MaxItems));
     std::vector<TElementInfo> &Elements = FResult->Program.Elements;
     Elements.reserve(Length + 1);
-    FResult->Program.Code.reserve(Length + 1);
     Elements.resize(1);
     for (size_t I = 0; I < Length; ++I) {
       const TPostfixItem &Item = Postfix[I];
@@ -305,8 +317,15 @@ private:
     TakeOperands(nkCall, opCall, Element, Count, static_cast<int32_t>(Calls.size()) - 1);
   }
 
+  void EmitProgram(TCodeList &Code) {
+    FTarget = &Code;
+    FDepth = 0;
+    Emit(FStack.back());
+    Step({opReturn, 0, 0, 0, 0, 0}, 0);
+  }
+
   void Step(TInstruction Instruction, int32_t Growth) {
-    std::vector<TInstruction> &Code = FResult->Program.Code;
+    TCodeList &Code = *FTarget;
     const bool OnTop = (Instruction.Code >= opNeg && Instruction.Code <= opSqrt) ||
                        (Instruction.Code >= opAddConst && Instruction.Code <= opConstDiv);
     // X * X is SQR(X), bit for bit; X is looked at before the product either way.
@@ -329,6 +348,44 @@ private:
     }
     FDepth += Growth;
     FMaxDepth = std::max(FMaxDepth, FDepth);
+  }
+
+  /// Whether the unchecked run takes a sum's or a product's operands the other way round: a
+  /// variable on the left then becomes one step with the operation, and the operand that needs
+  /// more of the stack goes first, so that fewer values wait on it. For values that are all
+  /// finite, as the unchecked run's are when it counts, the result is the same.
+  [[nodiscard]] bool TurnsRound(int32_t Left, int32_t Right) const {
+    if (PlainConst(Left) != nullptr || PlainConst(Right) != nullptr || FNodes[Right].Kind == nkVar)
+      return false;
+    return FNodes[Left].Kind == nkVar || FStackNeed[Right] > FStackNeed[Left];
+  }
+
+  /// FStackNeed of every node: the most stack entries its steps take in the unchecked run's
+  /// order. A node's operands come before it, so one pass in order finds them all.
+  void MeasureStackNeeds() {
+    for (size_t Index = 0; Index < FNodes.size(); ++Index) {
+      const TNode &Node = FNodes[Index];
+      const int32_t *Operands = FArgs.data() + Node.ArgsBegin;
+      int32_t Need = 1;
+      if (Node.Kind == nkUnary) {
+        Need = FStackNeed[Operands[0]];
+      } else if (Node.Kind == nkBinary) {
+        int32_t Left = Operands[0];
+        int32_t Right = Operands[1];
+        if ((Node.Code == opAdd || Node.Code == opMul) && TurnsRound(Left, Right))
+          std::swap(Left, Right);
+        if (PlainConst(Left) != nullptr)
+          Need = FStackNeed[Right];
+        else if (PlainConst(Right) != nullptr || FNodes[Right].Kind == nkVar)
+          Need = FStackNeed[Left];
+        else
+          Need = std::max(FStackNeed[Left], FStackNeed[Right] + 1);
+      } else if (Node.Kind == nkCall) {
+        for (uint8_t I = 0; I < Node.ArgCount; ++I)
+          Need = std::max(Need, FStackNeed[Operands[I]] + I);
+      }
+      FStackNeed[Index] = Need;
+    }
   }
 
   /// A constant that may be fused into its operation: one that folded without a flag.
@@ -370,6 +427,8 @@ private:
 
   void EmitBinary(const TNode &Node, int32_t Left, int32_t Right) {
     const bool Commutes = Node.Code == opAdd || Node.Code == opMul;
+    if (FForUnchecked && Commutes && TurnsRound(Left, Right))
+      std::swap(Left, Right);
     if (const TNode *RightConstant = PlainConst(Right)) {
       Emit(Left);
       if (const double Reciprocal = ExactReciprocal(RightConstant->Value);

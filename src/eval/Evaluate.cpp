@@ -237,7 +237,7 @@ TEvalResult Evaluate(const TProgram &Program, std::span<const double> Values) {
   if (Program.Code.empty() || Program.Code.back().Code != opReturn ||
       Values.size() < static_cast<size_t>(Program.VariableCount))
     return {std::numeric_limits<double>::quiet_NaN(), true, 0, 0};
-  if (Program.Unchecked.size() == Program.Code.size()) {
+  if (!Program.Unchecked.empty()) {
     double Stack[MaxEvalStack];
     const TUncheckedStep *First = Program.Unchecked.data();
     const TStepTable<false> &Steps = StepFunctions<false>;

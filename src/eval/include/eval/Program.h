@@ -93,14 +93,13 @@ struct TInstruction {
 };
 
 /// A step of Evaluate's first run, which only notes whether a value was not finite (a second
-/// run then finds the step at fault). It has the data of the instruction at the same index;
-/// Function tells the run what to do there: that instruction's operation, or it and the next one's
-/// as one step, which the run then passes.
+/// run then finds the step at fault). Function tells the run what to do: one operation, with
+/// the data below, or two, the second with the next step's data, which the run then passes.
 struct TUncheckedStep {
-  uint16_t Function = 0; ///< The instruction's Code when the run does it alone.
-  uint8_t Operand = 0;   ///< The instruction's Operand.
-  int32_t Slot = 0;      ///< The instruction's Slot.
-  double Constant = 0;   ///< The instruction's Constant.
+  uint16_t Function = 0;
+  uint8_t Operand = 0; ///< As TInstruction's.
+  int32_t Slot = 0;    ///< As TInstruction's.
+  double Constant = 0; ///< As TInstruction's.
 };
 
 /// A host call that a program makes.
@@ -122,8 +121,9 @@ inline constexpr int32_t MaxEvalStack = 64;
 /// themselves: the bindings may go, the functions must stay callable.
 struct TProgram {
   std::vector<TInstruction> Code; ///< Ends with opReturn once compiled; empty before.
-  /// Code as Evaluate first runs it, made by Compile for a program without host calls; a
-  /// program with none of the same length runs checked only.
+  /// Code as Evaluate first runs it, made by Compile for a program without host calls: the
+  /// same operations, a sum's or a product's operands maybe the other way round, which gives
+  /// the same value while every value is finite. A program without them runs checked only.
   std::vector<TUncheckedStep> Unchecked;
   std::vector<TCallTarget> Calls;     ///< Indexed by the Slot of opCall steps.
   std::vector<TElementInfo> Elements; ///< Indexed by element, [0] unused.
