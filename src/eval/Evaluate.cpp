@@ -234,10 +234,8 @@ TRun RunSteps<false, opCall>(const TUncheckedStep *, double, double, double *, c
 } // namespace
 
 TEvalResult Evaluate(const TProgram &Program, std::span<const double> Values) {
-  if (Program.Code.empty() || Program.Code.back().Code != opReturn ||
-      Values.size() < static_cast<size_t>(Program.VariableCount))
-    return {std::numeric_limits<double>::quiet_NaN(), true, 0, 0};
-  if (!Program.Unchecked.empty()) {
+  const bool HasValues = Values.size() >= static_cast<size_t>(Program.VariableCount);
+  if (HasValues && !Program.Unchecked.empty()) [[likely]] {
     double Stack[MaxEvalStack];
     const TUncheckedStep *First = Program.Unchecked.data();
     const TStepTable<false> &Steps = StepFunctions<false>;
@@ -246,6 +244,8 @@ TEvalResult Evaluate(const TProgram &Program, std::span<const double> Values) {
     if (Run.Flags == 0) [[likely]]
       return {Run.Value, false, 0, 0};
   }
+  if (!HasValues || Program.Code.empty() || Program.Code.back().Code != opReturn)
+    return {std::numeric_limits<double>::quiet_NaN(), true, 0, 0};
   return EvaluateChecked(Program, Values.data());
 }
 
