@@ -6,8 +6,6 @@
 
 #include "eval/Program.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string_view>
 
 namespace zelmora {
@@ -26,11 +24,15 @@ inline constexpr TBuiltin Builtins[] = {
 /// The built-in constant, which takes no arguments.
 inline constexpr std::string_view PiName = "PI";
 
-/// The built-in function named \p Name (upper case); nil when there is none.
+/// The built-in function named \p Name (upper case); nil when there is none. The length and
+/// the first letter tell most names apart before any text is compared: a compile looks up
+/// every name of its formula.
 [[nodiscard]] inline const TBuiltin *FindBuiltin(std::string_view Name) {
-  const auto Found = std::find_if(std::begin(Builtins), std::end(Builtins),
-                                  [&](const TBuiltin &B) { return B.Name == Name; });
-  return Found == std::end(Builtins) ? nullptr : &*Found;
+  for (const TBuiltin &Builtin : Builtins)
+    if (Builtin.Name.size() == Name.size() && Builtin.Name.front() == Name.front() &&
+        Builtin.Name == Name)
+      return &Builtin;
+  return nullptr;
 }
 
 } // namespace zelmora
