@@ -1,7 +1,7 @@
 // Compile: reads the postfix into a small expression tree (checking its shape and resolving
 // its names), folds the steps on constants, then writes the steps in postfix order, fusing an
 // operation with a constant or variable operand into one step; for a program without host
-// calls it writes them once more as Evaluate's unchecked run takes them.
+// calls it also gives the steps as Evaluate's unchecked run takes them.
 #include "eval/Compile.h"
 
 #include "Builtins.h"
@@ -14,7 +14,10 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <new>
 #include <numbers>
+#include <type_traits>
 #include <vector>
 
 namespace zelmora {
@@ -55,27 +58,31 @@ std::string_view ItemText(const TPostfixItem &Item) {
   return Item.Text.View().substr(0, Item.Text.Capacity());
 }
 
-/// A list of at most N items in an array of its own.
+/// A list of at most N items in an array of its own, which is never cleared: an item is
+/// written before it is read, whatever initializers T has.
 template <typename T, size_t N> class TFixedList {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
 public:
   void push_back(const T &Item) {
     assert(FSize < N && "a postfix of MaxItems items never needs more");
-    FItems[FSize++] = Item;
+    data()[FSize++] = Item;
   }
   void pop_back() { --FSize; }
   void resize(size_t Size) { FSize = Size; }
   [[nodiscard]] size_t size() const { return FSize; }
   [[nodiscard]] bool empty() const { return FSize == 0; }
-  T &back() { return FItems[FSize - 1]; }
-  const T &back() const { return FItems[FSize - 1]; }
-  T &operator[](size_t I) { return FItems[I]; }
-  const T &operator[](size_t I) const { return FItems[I]; }
-  T *data() { return FItems.data(); }
-  T *begin() { return FItems.data(); }
-  T *end() { return FItems.data() + FSize; }
+  T &back() { return data()[FSize - 1]; }
+  const T &back() const { return data()[FSize - 1]; }
+  T &operator[](size_t I) { return data()[I]; }
+  const T &operator[](size_t I) const { return data()[I]; }
+  T *data() { return std::launder(reinterpret_cast<T *>(FBytes)); }
+  const T *data() const { return std::launder(reinterpret_cast<const T *>(FBytes)); }
+  T *begin() { return data(); }
+  T *end() { return data() + FSize; }
 
 private:
-  std::array<T, N> FItems; // written before read: no clearing on every compile
+  alignas(T) std::byte FBytes[sizeof(T) * N]; // the items, which a copy creates as it writes
   size_t FSize = 0;
 };
 
@@ -83,6 +90,22 @@ private:
 struct TFrame {
   size_t Item;   ///< The name's index in the postfix.
   size_t Height; ///< Values on the stack when the name was read.
+};
+
+/// A sum or product whose operands the unchecked run takes the other way round: its operands'
+/// steps are Code[Begin, End), the right one's from Middle, and Code[End] is its operation.
+struct TTurn {
+  size_t Begin;
+  size_t Middle;
+  size_t End;
+  int32_t Left; ///< The left operand's node.
+};
+
+/// A step of the unchecked run before its pairs are found; the push of a left variable that
+/// joins its operation is not kept.
+struct TDraftStep {
+  TInstruction Instruction;
+  bool Kept;
 };
 
 class TCompiler {
@@ -96,16 +119,16 @@ public:
       Result.Program = {};
       return Result;
     }
-    EmitProgram(FCode);
-    Result.Program.Code.assign(FCode.begin(), FCode.end());
+    // Only a program without host calls has an unchecked run.
+    FNoteTurns = Result.Program.Calls.empty();
+    if (FNoteTurns)
+      MeasureStackNeeds();
+    Emit(FStack.back());
+    Step({opReturn, 0, 0, 0, 0, 0}, 0);
     Result.Program.StackDepth = FMaxDepth;
     Result.Program.VariableCount = static_cast<int32_t>(FBindings.Variables().size());
-    if (Result.Program.Calls.empty()) {
-      FForUnchecked = true;
-      MeasureStackNeeds();
-      EmitProgram(FUncheckedCode);
-      Result.Program.Unchecked = PairedSteps(FUncheckedCode);
-    }
+    if (FNoteTurns)
+      Result.Program.Unchecked = UncheckedSteps();
     return Result;
   }
 
@@ -118,13 +141,9 @@ private:
   TFixedList<int32_t, MaxItems> FArgs;  ///< The operands of every node, each node's in a run.
   TFixedList<int32_t, MaxItems> FStack; ///< The values read and not yet taken, as node indexes.
   TFixedList<TFrame, MaxItems> FFrames;
-  using TCodeList = TFixedList<TInstruction, MaxItems + 1>; // the steps and the return
-  TCodeList FCode;          ///< The steps in the formula's order, as the program keeps them.
-  TCodeList FUncheckedCode; ///< The steps of the unchecked run, before they pair.
-  TCodeList *FTarget = nullptr;
-  /// Whether the steps are for the unchecked run, which needs no order of the checks: a sum or
-  /// a product may take its operands the other way round.
-  bool FForUnchecked = false;
+  /// Whether to note the sums and products that the unchecked run takes the other way round.
+  bool FNoteTurns = false;
+  TFixedList<TTurn, MaxItems> FTurns;       ///< Those sums and products, each after its operands'.
   std::array<int32_t, MaxItems> FStackNeed; // MeasureStackNeeds writes it before it is read
   int32_t FDepth = 0;
   int32_t FMaxDepth = 0;
@@ -146,6 +165,7 @@ private:
     const size_t Length = std::min(Postfix.size(), static_cast<size_t>(MaxItems));
     std::vector<TElementInfo> &Elements = FResult->Program.Elements;
     Elements.reserve(Length + 1);
+    FResult->Program.Code.reserve(Length + 1);
     Elements.resize(1);
     for (size_t I = 0; I < Length; ++I) {
       const TPostfixItem &Item = Postfix[I];
@@ -317,15 +337,8 @@ private:
     TakeOperands(nkCall, opCall, Element, Count, static_cast<int32_t>(Calls.size()) - 1);
   }
 
-  void EmitProgram(TCodeList &Code) {
-    FTarget = &Code;
-    FDepth = 0;
-    Emit(FStack.back());
-    Step({opReturn, 0, 0, 0, 0, 0}, 0);
-  }
-
   void Step(TInstruction Instruction, int32_t Growth) {
-    TCodeList &Code = *FTarget;
+    std::vector<TInstruction> &Code = FResult->Program.Code;
     const bool OnTop = (Instruction.Code >= opNeg && Instruction.Code <= opSqrt) ||
                        (Instruction.Code >= opAddConst && Instruction.Code <= opConstDiv);
     // X * X is SQR(X), bit for bit; X is looked at before the product either way.
@@ -388,6 +401,36 @@ private:
     }
   }
 
+  /// The program's steps as the unchecked run takes them, then paired (StepPairs.h): each
+  /// noted sum or product with its right operand's steps first, or with its left variable
+  /// as one step with it (as a right variable is). Neither operand's first step is one that
+  /// Step fuses with the step before, so the steps are what writing them so would give.
+  [[nodiscard]] std::vector<TUncheckedStep> UncheckedSteps() {
+    TFixedList<TDraftStep, MaxItems + 1> Draft;
+    for (const TInstruction &Instruction : FResult->Program.Code)
+      Draft.push_back({Instruction, true});
+    for (const TTurn &Turn : FTurns) {
+      TDraftStep *Steps = Draft.data();
+      if (const TNode &Variable = FNodes[Turn.Left]; Variable.Kind == nkVar) {
+        Steps[Turn.Begin].Kept = false; // the variable's push
+        TInstruction &Operation = Steps[Turn.End].Instruction;
+        Operation = {Shifted(Operation.Code, opAddVar),
+                     Operation.Element,
+                     Variable.Element,
+                     0,
+                     Variable.Slot,
+                     0};
+      } else {
+        std::rotate(Steps + Turn.Begin, Steps + Turn.Middle, Steps + Turn.End);
+      }
+    }
+    TFixedList<TInstruction, MaxItems + 1> Kept;
+    for (const TDraftStep &Step : Draft)
+      if (Step.Kept)
+        Kept.push_back(Step.Instruction);
+    return PairedSteps({Kept.data(), Kept.size()});
+  }
+
   /// A constant that may be fused into its operation: one that folded without a flag.
   [[nodiscard]] const TNode *PlainConst(int32_t Index) const {
     const TNode &Node = FNodes[Index];
@@ -427,8 +470,6 @@ private:
 
   void EmitBinary(const TNode &Node, int32_t Left, int32_t Right) {
     const bool Commutes = Node.Code == opAdd || Node.Code == opMul;
-    if (FForUnchecked && Commutes && TurnsRound(Left, Right))
-      std::swap(Left, Right);
     if (const TNode *RightConstant = PlainConst(Right)) {
       Emit(Left);
       if (const double Reciprocal = ExactReciprocal(RightConstant->Value);
@@ -448,8 +489,13 @@ private:
       const TNode &Variable = FNodes[Right];
       Step({Shifted(Node.Code, opAddVar), Node.Element, Variable.Element, 0, Variable.Slot, 0}, 0);
     } else {
+      const std::vector<TInstruction> &Code = FResult->Program.Code;
+      const size_t Begin = Code.size();
       Emit(Left);
+      const size_t Middle = Code.size();
       Emit(Right);
+      if (FNoteTurns && Commutes && TurnsRound(Left, Right))
+        FTurns.push_back({Begin, Middle, Code.size(), Left});
       Step({Node.Code, Node.Element, 0, 0, 0, 0}, -1);
     }
   }

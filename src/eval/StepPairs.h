@@ -29,13 +29,13 @@ inline constexpr size_t UncheckedFunctionCount = OpCodeCount * (SecondSteps.size
   return Code != opConst && Code != opVar && Code != opCall && Code != opReturn;
 }
 
-/// 1 + the index of \p Code in SecondSteps; 0 when it is not there.
-[[nodiscard]] constexpr size_t SecondIndex(TOpCode Code) {
+/// For each code, 1 + its index in SecondSteps; 0 when it is not there.
+inline constexpr std::array<uint8_t, OpCodeCount> SecondIndexes = [] {
+  std::array<uint8_t, OpCodeCount> Indexes{};
   for (size_t I = 0; I < SecondSteps.size(); ++I)
-    if (SecondSteps[I] == Code)
-      return I + 1;
-  return 0;
-}
+    Indexes[SecondSteps[I]] = static_cast<uint8_t>(I + 1);
+  return Indexes;
+}();
 
 /// The unchecked function of \p First followed by the second step of SecondIndex \p Second
 /// (0: none).
@@ -50,7 +50,7 @@ inline constexpr size_t UncheckedFunctionCount = OpCodeCount * (SecondSteps.size
   for (const TInstruction &Step : Code)
     Steps.push_back({UncheckedFunction(Step.Code, 0), Step.Operand, Step.Slot, Step.Constant});
   for (size_t I = 0; I + 1 < Code.size(); ++I) {
-    const size_t Second = SecondIndex(Code[I + 1].Code);
+    const size_t Second = SecondIndexes[Code[I + 1].Code];
     if (LeadsPair(Code[I].Code) && Second != 0) {
       Steps[I].Function = UncheckedFunction(Code[I].Code, Second);
       ++I; // done with the step before it
