@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -56,6 +57,12 @@ void CheckEvaluation(const TProgram &Program, const TTranslation &Translation,
   Require(Result.Element == Walk.First, "the first non-finite element is not the walk's");
   Require(Result.Pos == (Walk.First != 0 ? Translation.Postfix[Walk.First - 1].Pos : 0),
           "the first non-finite element's position");
+  // The unchecked run, with its pairs and turned sums, gives the checked run's bits.
+  TProgram CheckedOnly = Program;
+  CheckedOnly.Unchecked.clear();
+  Require(std::bit_cast<uint64_t>(Evaluate(CheckedOnly, Values).Value) ==
+              std::bit_cast<uint64_t>(Result.Value),
+          "the unchecked run's value is not the checked run's");
 }
 
 /// EvaluateMany over points that rotate the values (and so cross a block boundary) must give

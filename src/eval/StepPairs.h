@@ -1,6 +1,7 @@
 // Which two steps Evaluate's unchecked run does as one: a step, and after it a step that works
 // on its value alone or on it and the value below. Such pairs are most of a formula's steps
-// (an operand then its operator, a call in a call), and each pair is one dispatch less.
+// (an operand then its operator, a root of a root, the last step and the return), and each
+// pair is one dispatch less.
 #ifndef ZELMORA_EVAL_STEPPAIRS_H
 #define ZELMORA_EVAL_STEPPAIRS_H
 
