@@ -38,8 +38,8 @@ inline constexpr std::array<uint8_t, OpCodeCount> SecondIndexes = [] {
   return Indexes;
 }();
 
-/// The unchecked function of \p First followed by the second step of SecondIndex \p Second
-/// (0: none).
+/// The unchecked function of \p First followed by the second step whose SecondIndexes entry
+/// is \p Second (0: none).
 [[nodiscard]] constexpr uint16_t UncheckedFunction(TOpCode First, size_t Second) {
   return static_cast<uint16_t>(First + OpCodeCount * Second);
 }
