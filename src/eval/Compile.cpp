@@ -119,15 +119,13 @@ public:
       Result.Program = {};
       return Result;
     }
-    // Only a program without host calls has an unchecked run.
-    FNoteTurns = Result.Program.Calls.empty();
-    if (FNoteTurns)
+    if (HasUncheckedRun())
       MeasureStackNeeds();
     Emit(FStack.back());
     Step({opReturn, 0, 0, 0, 0, 0}, 0);
     Result.Program.StackDepth = FMaxDepth;
     Result.Program.VariableCount = static_cast<int32_t>(FBindings.Variables().size());
-    if (FNoteTurns)
+    if (HasUncheckedRun())
       Result.Program.Unchecked = UncheckedSteps();
     return Result;
   }
@@ -141,9 +139,9 @@ private:
   TFixedList<int32_t, MaxItems> FArgs;  ///< The operands of every node, each node's in a run.
   TFixedList<int32_t, MaxItems> FStack; ///< The values read and not yet taken, as node indexes.
   TFixedList<TFrame, MaxItems> FFrames;
-  /// Whether to note the sums and products that the unchecked run takes the other way round.
-  bool FNoteTurns = false;
-  TFixedList<TTurn, MaxItems> FTurns;       ///< Those sums and products, each after its operands'.
+  /// The sums and products that the unchecked run takes the other way round, each after its
+  /// operands'.
+  TFixedList<TTurn, MaxItems> FTurns;
   std::array<int32_t, MaxItems> FStackNeed; // MeasureStackNeeds writes it before it is read
   int32_t FDepth = 0;
   int32_t FMaxDepth = 0;
@@ -385,7 +383,7 @@ private:
       } else if (Node.Kind == nkBinary) {
         int32_t Left = Operands[0];
         int32_t Right = Operands[1];
-        if ((Node.Code == opAdd || Node.Code == opMul) && TurnsRound(Left, Right))
+        if (Commutes(Node.Code) && TurnsRound(Left, Right))
           std::swap(Left, Right);
         if (PlainConst(Left) != nullptr)
           Need = FStackNeed[Right];
@@ -414,12 +412,7 @@ private:
       if (const TNode &Variable = FNodes[Turn.Left]; Variable.Kind == nkVar) {
         Steps[Turn.Begin].Kept = false; // the variable's push
         TInstruction &Operation = Steps[Turn.End].Instruction;
-        Operation = {Shifted(Operation.Code, opAddVar),
-                     Operation.Element,
-                     Variable.Element,
-                     0,
-                     Variable.Slot,
-                     0};
+        Operation = VariableOperation(Operation.Code, Operation.Element, Variable);
       } else {
         std::rotate(Steps + Turn.Begin, Steps + Turn.Middle, Steps + Turn.End);
       }
@@ -429,6 +422,17 @@ private:
       if (Step.Kept)
         Kept.push_back(Step.Instruction);
     return PairedSteps({Kept.data(), Kept.size()});
+  }
+
+  /// Only a program without host calls has an unchecked run (Evaluate.cpp).
+  [[nodiscard]] bool HasUncheckedRun() const { return FResult->Program.Calls.empty(); }
+
+  /// Whether a two-operand step of \p Code gives the same number with its operands turned.
+  static bool Commutes(TOpCode Code) { return Code == opAdd || Code == opMul; }
+
+  /// The two-operand step \p Code, of item \p Element, with \p Variable as its right operand.
+  static TInstruction VariableOperation(TOpCode Code, uint8_t Element, const TNode &Variable) {
+    return {Shifted(Code, opAddVar), Element, Variable.Element, 0, Variable.Slot, 0};
   }
 
   /// A constant that may be fused into its operation: one that folded without a flag.
@@ -469,7 +473,6 @@ private:
   }
 
   void EmitBinary(const TNode &Node, int32_t Left, int32_t Right) {
-    const bool Commutes = Node.Code == opAdd || Node.Code == opMul;
     if (const TNode *RightConstant = PlainConst(Right)) {
       Emit(Left);
       if (const double Reciprocal = ExactReciprocal(RightConstant->Value);
@@ -481,20 +484,20 @@ private:
       // A constant left operand gives no step of its own, so the right one's come first in
       // either order; a sum or product turns round, IEEE arithmetic being commutative.
       Emit(Right);
-      const TOpCode Code = Commutes ? Shifted(Node.Code, opAddConst)
-                                    : (Node.Code == opSub ? opConstSub : opConstDiv);
+      const TOpCode Code = Commutes(Node.Code) ? Shifted(Node.Code, opAddConst)
+                                               : (Node.Code == opSub ? opConstSub : opConstDiv);
       Step({Code, Node.Element, 0, 0, 0, LeftConstant->Value}, 0);
     } else if (FNodes[Right].Kind == nkVar) {
       Emit(Left);
       const TNode &Variable = FNodes[Right];
-      Step({Shifted(Node.Code, opAddVar), Node.Element, Variable.Element, 0, Variable.Slot, 0}, 0);
+      Step(VariableOperation(Node.Code, Node.Element, Variable), 0);
     } else {
       const std::vector<TInstruction> &Code = FResult->Program.Code;
       const size_t Begin = Code.size();
       Emit(Left);
       const size_t Middle = Code.size();
       Emit(Right);
-      if (FNoteTurns && Commutes && TurnsRound(Left, Right))
+      if (HasUncheckedRun() && Commutes(Node.Code) && TurnsRound(Left, Right))
         FTurns.push_back({Begin, Middle, Code.size(), Left});
       Step({Node.Code, Node.Element, 0, 0, 0, 0}, -1);
     }
