@@ -59,19 +59,16 @@ int BindStatus(zelmora_bindings &Bindings, TBindResult Result) {
   }
 }
 
-/// Copies what an import made, or why it made nothing, into the caller's buffer (not nil, with
-/// room for the terminating zero at least). A reason that fits is ZELMORA_ERROR_IMPORT; one cut
-/// short is ZELMORA_ERROR_BUFFER, as a cut text is. A reason is UTF-8, so it is cut before a
-/// character, never inside one.
-int CopyImported(bool Made, std::string_view TextOrReason, char *Buffer, size_t Capacity) {
-  if (Made)
-    return CopyText(TextOrReason, Buffer, Capacity);
-  size_t Fits = std::min(TextOrReason.size(), Capacity - 1);
-  while (Fits > 0 && Fits < TextOrReason.size() &&
-         (static_cast<unsigned char>(TextOrReason[Fits]) & 0xC0) == 0x80) // inside a character
+/// Copies why an import made nothing into the caller's buffer (not nil, with room for the
+/// terminating zero at least): ZELMORA_ERROR_IMPORT, or ZELMORA_ERROR_BUFFER for a reason cut
+/// short, as a cut text is. A reason is UTF-8, so it is cut before a character, never inside one.
+int CopyRefusal(std::string_view Reason, char *Buffer, size_t Capacity) {
+  size_t Fits = std::min(Reason.size(), Capacity - 1);
+  while (Fits > 0 && Fits < Reason.size() &&
+         (static_cast<unsigned char>(Reason[Fits]) & 0xC0) == 0x80) // inside a character
     --Fits;
-  CopyText(TextOrReason.substr(0, Fits), Buffer, Capacity); // fits whole
-  return Fits < TextOrReason.size() ? ZELMORA_ERROR_BUFFER : ZELMORA_ERROR_IMPORT;
+  CopyText(Reason.substr(0, Fits), Buffer, Capacity); // fits whole
+  return Fits < Reason.size() ? ZELMORA_ERROR_BUFFER : ZELMORA_ERROR_IMPORT;
 }
 
 } // namespace
@@ -136,15 +133,14 @@ int zelmora_import(const char *source, int form, const char *names, const char *
   return Guarded([&] {
     if (form == ZELMORA_FROM_UNICODE) { // symbols for symbols: no name table decides anything
       const TUnicodeFormula Converted = ConvertUnicodeFormula(source);
-      return CopyImported(!Converted.Refused(),
-                          Converted.Refused() ? Converted.Refusal : Converted.Text, buffer,
-                          capacity);
+      return Converted.Refused() ? CopyRefusal(Converted.Refusal, buffer, capacity)
+                                 : CopyText(Converted.Text, buffer, capacity);
     }
     const TNameTablesScope Tables(std::string(OrEmpty(config_path)), OrEmpty(names));
     const TImported Imported =
         form == ZELMORA_FROM_LATEX ? ImportLatex(source) : ImportMathMl(source);
-    return CopyImported(Imported.Ok(), Imported.Ok() ? Imported.Text : ImportMessage(Imported),
-                        buffer, capacity);
+    return Imported.Ok() ? CopyText(Imported.Text, buffer, capacity)
+                         : CopyRefusal(ImportMessage(Imported), buffer, capacity);
   });
 }
 
