@@ -105,7 +105,7 @@ const TElement *TFormulaLink::OffendingElement() const {
       return ElementOf(Fault);
   if (FState->Completion) { // under 'Expected', the completed text's own name at fault
     TFormulaFault Completed;
-    Completed.Status = FState->CompletedStatus;
+    Completed.Status = FState->Completion->Translation->Status;
     Completed.Name = FState->CompletedName;
     return ElementOf(Completed);
   }

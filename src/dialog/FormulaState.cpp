@@ -162,7 +162,6 @@ static void PlaceFaults(TFormulaState &State, const std::vector<TFault> &Faults,
 // The completed text's own unknown name or wrong call, at its place in the typed text.
 static void SetCompletedName(TFormulaState &State) {
   const TExprParser &Completed = *State.Completion->Translation;
-  State.CompletedStatus = Completed.Status;
   const std::vector<TFault> NameFaults = NameFaultsOf(Completed);
   if (const TFault *Named = FirstFaultOf(Completed.Status, NameFaults))
     State.CompletedName = {TypedPosOf(*State.Completion, Named->Span.First),

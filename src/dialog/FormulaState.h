@@ -85,10 +85,9 @@ struct TFormulaState {
   /// completed for drawing (language/TextCompletion.h), whose tree the form draws instead of
   /// the kept one; none otherwise. OK, the status line, the hint and the faults never read it.
   std::optional<TTextCompletion> Completion;
-  /// With a completion: the status of the completed text's translation, 6 or 14 for an unknown
-  /// name or a wrong call in what is typed, and where that name stands in the normalised text
-  /// (FirstFaultOf, as for Faults): the completed drawing's red element.
-  int32_t CompletedStatus = stOk;
+  /// With a completion whose translation (its Translation) is 6 or 14, for an unknown name or a
+  /// wrong call in what is typed: where that name stands in the normalised text (FirstFaultOf,
+  /// as for Faults), the completed drawing's red element.
   TTextSpan CompletedName;
   bool TooLong = false; ///< Bytes is longer than the caller takes: OK cannot take it back.
   /// With the host's bindings: why the text, translated without a message and not empty, does

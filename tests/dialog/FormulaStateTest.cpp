@@ -151,7 +151,7 @@ TEST(FormulaStateCompletionTest, UnfinishedTextsAreCompletedForTheDrawing) {
   ASSERT_TRUE(Unfinished->Completion.has_value());
   EXPECT_EQ(Unfinished->Completion->Text, "1+?*FOO");
   EXPECT_EQ(Unfinished->Status(), stExpectedOperand) << "the status line's, as ever";
-  EXPECT_EQ(Unfinished->CompletedStatus, stUnknownName);
+  EXPECT_EQ(Unfinished->Completion->Translation->Status, stUnknownName);
   EXPECT_EQ(Unfinished->CompletedName, (TTextSpan{4, 6})) << "FOO in the typed text";
   EXPECT_EQ(Unfinished->Translation().Status, stExpectedOperand) << "OK's, as ever";
   for (const QString &Text : {QStringLiteral("x)"), QStringLiteral("x+1"), QString()})
