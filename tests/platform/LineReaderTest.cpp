@@ -1,13 +1,13 @@
 // Tests of the bounded line reader: line ends, the bound, leading blanks, lines across reads.
 #include "platform/LineReader.h"
 
+#include "TempConfig.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,9 +19,8 @@ namespace {
 // went on past MaxBytes.
 std::vector<std::string> ReadAll(const std::string &Input, size_t MaxLine,
                                  TLeadingBlanks Leading = lbKeep, uint64_t MaxBytes = NoByteBound) {
-  const std::string Path = testing::TempDir() + "lines-" + std::to_string(getpid());
-  std::ofstream(Path, std::ios::binary) << Input;
-  const int Descriptor = open(Path.c_str(), O_RDONLY);
+  const test::TTempConfig File(Input);
+  const int Descriptor = open(File.Path().c_str(), O_RDONLY);
   EXPECT_GE(Descriptor, 0);
   TLineReader Reader(Descriptor, MaxLine, Leading, MaxBytes);
   std::vector<std::string> Lines;
@@ -33,7 +32,6 @@ std::vector<std::string> ReadAll(const std::string &Input, size_t MaxLine,
     Lines.emplace_back("(cut)");
   EXPECT_EQ(Reader.Error(), "");
   close(Descriptor);
-  std::remove(Path.c_str());
   return Lines;
 }
 
